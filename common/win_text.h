@@ -1,0 +1,27 @@
+// Text helpers that behave as the Windows C runtime does on 8-bit (Windows-1252) text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ombrix {
+
+// atoi as the Windows C runtime does it: leading blanks (space, \t \n \v \f \r) skipped,
+// an optional sign, then decimal digits up to the first other byte; no digit gives 0;
+// a value past the 32-bit range is clamped to INT32_MAX or INT32_MIN.
+int32_t WinAtoi(std::string_view text);
+
+// Upper and lower case of one Windows-1252 byte (ASCII letters, the accented letters
+// 0xC0..0xDE / 0xE0..0xFE except the multiplication and division signs, and the
+// pairs 0x8A/0x9A, 0x8C/0x9C, 0x8E/0x9E, 0x9F/0xFF).
+char UpperChar1252(char c);
+char LowerChar1252(char c);
+
+std::string ToUpper1252(std::string_view text);
+std::string ToLower1252(std::string_view text);
+
+// True when a and b are equal without regard to case (Windows-1252).
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
+}  // namespace ombrix

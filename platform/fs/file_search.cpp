@@ -1,0 +1,67 @@
+// Folder searches with wildcards, in the order NTFS returns names.
+#include "platform/fs/fs.h"
+
+#include "common/win_text.h"
+
+#include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace ombrix::fs {
+
+bool MatchesWildcard(std::string_view pattern, std::string_view name) {
+  if (pattern == "*.*" || pattern == "*") return true;
+  // Iterative glob with backtracking on the last "*".
+  size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || UpperChar1252(pattern[p]) == UpperChar1252(name[n]))) {
+      ++p;
+      ++n;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starN = n;
+    } else if (starP != std::string_view::npos) {
+      p = starP + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  // "name.*" also matches "name" with no extension, as on Windows.
+  if (p + 2 == pattern.size() && pattern[p] == '.' && pattern[p + 1] == '*') return true;
+  return p == pattern.size();
+}
+
+std::vector<FoundFile> FindFiles(std::string_view pattern) {
+  std::vector<FoundFile> found;
+  const size_t cut = pattern.find_last_of("\\/");
+  std::string folderPart = cut == std::string_view::npos ? "" : std::string(pattern.substr(0, cut + 1));
+  const std::string_view namePattern = cut == std::string_view::npos ? pattern : pattern.substr(cut + 1);
+  if (namePattern.empty()) return found;
+  std::string folder = folderPart.empty() ? "." : ResolvePath(folderPart);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return found;
+  while (dirent* e = ::readdir(dir)) {
+    const std::string_view name = e->d_name;
+    if (name == "." || name == "..") continue;
+    if (!MatchesWildcard(namePattern, name)) continue;
+    FoundFile file;
+    file.name = e->d_name;
+    struct stat st;
+    const std::string full = folder == "/" ? "/" + file.name : folder + "/" + file.name;
+    if (::stat(full.c_str(), &st) == 0) {
+      file.isDirectory = S_ISDIR(st.st_mode);
+      file.size = static_cast<uint64_t>(st.st_size);
+    }
+    found.push_back(std::move(file));
+  }
+  ::closedir(dir);
+  std::sort(found.begin(), found.end(), [](const FoundFile& a, const FoundFile& b) {
+    const std::string ua = ToUpper1252(a.name), ub = ToUpper1252(b.name);
+    return ua != ub ? ua < ub : a.name < b.name;
+  });
+  return found;
+}
+
+}  // namespace ombrix::fs

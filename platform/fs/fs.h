@@ -1,0 +1,54 @@
+// Files and folders with Windows path rules on a POSIX file system.
+//
+// Paths may use "\" or "/" as separators. A drive letter "X:\" stands for the folder named
+// by the environment variable OMBRIX_DRIVE_X (default "/"). Each path component is matched
+// without regard to case against what exists on disk, so "LAYOUTS\Default\layout.cfg"
+// finds "layouts/default/Layout.cfg".
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ombrix::fs {
+
+// The native path for a Windows-style path. Components that exist under another case are
+// replaced by the name on disk; the first component that does not exist, and all after it,
+// are kept as given (with "/" separators). Relative paths stay relative to the current
+// folder. An empty path stays empty.
+std::string ResolvePath(std::string_view path);
+
+// fopen on the resolved path; nullptr for an empty name or when it fails.
+FILE* OpenFile(std::string_view path, const char* mode);
+
+// False for an empty name; otherwise true when the file opens for reading (closed at once).
+bool FileExists(std::string_view path);
+
+// True when the file opens for reading with mode "r" (closed at once).
+bool IsFileReadable(std::string_view path);
+
+// True when the path names an existing folder.
+bool IsDirectory(std::string_view path);
+
+struct FoundFile {
+  std::string name;  // the name on disk, without folder
+  bool isDirectory = false;
+  uint64_t size = 0;
+};
+
+// A folder search as FindFirstFile/FindNextFile give it: `pattern` is a folder followed by
+// a name with the wildcards "*" and "?" ("C:\roms\*.zip"), matched without regard to case;
+// "*.*" matches every name. "." and ".." are not returned. The names come in the order
+// NTFS gives: sorted by upper-cased name. A folder that does not exist gives nothing.
+std::vector<FoundFile> FindFiles(std::string_view pattern);
+
+// True when `name` matches the wildcard `pattern` without regard to case.
+bool MatchesWildcard(std::string_view pattern, std::string_view name);
+
+// The current folder (native, no trailing "/"), and changing it (false on failure).
+std::string GetCurrentFolder();
+bool SetCurrentFolder(std::string_view path);
+
+}  // namespace ombrix::fs

@@ -1,0 +1,40 @@
+#include "common/text_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using ombrix::SplitTextLines;
+
+TEST(TextLines, SplitsEveryLineEndAndStopsAtCtrlZ) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb", {"a", "b"}},
+      {"a\r\rb", {"a", "", "b"}},
+      {"a\r\n\x1a" "after", {"a"}},
+      {"a\x1a", {"a"}},
+      {"\r\n", {""}},
+      {std::string("x\0y\xff\r\n", 6), {std::string("x\0y\xff", 4)}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SplitTextLines(c.text), c.lines) << c.text;
+  }
+}
+
+TEST(TextLines, AtomicWriteReplacesWholeFile) {
+  const auto dir = std::filesystem::temp_directory_path() / "ombrix_text_lines_test";
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "out.txt").string();
+  ASSERT_TRUE(ombrix::WriteFileAtomically(path, "old contents that are long"));
+  ASSERT_TRUE(ombrix::WriteFileAtomically(path, ombrix::JoinTextLines({"a", "b"})));
+  std::string bytes;
+  ASSERT_TRUE(ombrix::ReadFileBytes(path, bytes));
+  EXPECT_EQ(bytes, "a\r\nb\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+  EXPECT_FALSE(ombrix::WriteFileAtomically((dir / "missing" / "x").string(), "x"));
+  std::filesystem::remove_all(dir);
+}

@@ -1,0 +1,65 @@
+#include "platform/fs/fs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = ombrix::fs;
+namespace stdfs = std::filesystem;
+
+class FsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = stdfs::temp_directory_path() / ("ombrix_fs_test_" + std::to_string(::getpid()));
+    stdfs::create_directories(root_ / "Ombrix" / "layouts" / "default");
+    Touch(root_ / "Ombrix" / "layouts" / "default" / "Layout.cfg");
+  }
+  void TearDown() override {
+    unsetenv("OMBRIX_DRIVE_C");
+    stdfs::remove_all(root_);
+  }
+  static void Touch(const stdfs::path& p, const std::string& text = "x") {
+    std::ofstream(p) << text;
+  }
+  stdfs::path root_;
+};
+
+TEST_F(FsTest, DriveLetterAndCaseInsensitiveComponents) {
+  setenv("OMBRIX_DRIVE_C", root_.c_str(), 1);
+  const std::string asked = "C:\\Ombrix\\LAYOUTS\\Default\\layout.cfg";
+  EXPECT_EQ(fs::ResolvePath(asked), (root_ / "Ombrix/layouts/default/Layout.cfg").string());
+  EXPECT_TRUE(fs::FileExists(asked));
+  EXPECT_TRUE(fs::IsFileReadable("C:/ombrix/layouts/DEFAULT/LAYOUT.CFG"));
+  EXPECT_FALSE(fs::FileExists("C:\\Ombrix\\LAYOUTS\\missing.cfg"));
+  EXPECT_FALSE(fs::FileExists(""));
+  EXPECT_FALSE(fs::FileExists("C:\\Ombrix\\LAYOUTS"));  // a folder is not a file
+  // The part that does not exist is kept as given.
+  EXPECT_EQ(fs::ResolvePath("C:\\OMBRIX\\New\\File.txt"), (root_ / "Ombrix/New/File.txt").string());
+  EXPECT_EQ(fs::ResolvePath("C:\\Ombrix\\Layouts\\"), (root_ / "Ombrix/layouts/").string());
+}
+
+TEST_F(FsTest, RelativePathsResolveAgainstTheCurrentFolder) {
+  const auto before = stdfs::current_path();
+  ASSERT_TRUE(fs::SetCurrentFolder(root_.string()));
+  EXPECT_EQ(fs::ResolvePath("OMBRIX\\Layouts\\default\\LAYOUT.cfg"), "Ombrix/layouts/default/Layout.cfg");
+  EXPECT_TRUE(fs::FileExists(".\\ombrix\\layouts\\default\\layout.cfg"));
+  stdfs::current_path(before);
+}
+
+TEST_F(FsTest, FolderSearchInNtfsOrder) {
+  const auto dir = root_ / "videos";
+  stdfs::create_directories(dir);
+  for (const char* name : {"b.avi", "A.AVI", "_x.avi", "c.Avi", "Z.avi", "a2.avi", "note.txt", "noext"}) {
+    Touch(dir / name);
+  }
+  std::vector<std::string> names;
+  for (const auto& f : fs::FindFiles((dir / "*.AVI").string())) names.push_back(f.name);
+  // Upper-cased order: "A.AVI" < "A2.AVI" < "B.AVI" < "C.AVI" < "Z.AVI" < "_X.AVI".
+  EXPECT_EQ(names, (std::vector<std::string>{"A.AVI", "a2.avi", "b.avi", "c.Avi", "Z.avi", "_x.avi"}));
+  EXPECT_EQ(fs::FindFiles((dir / "*.*").string()).size(), 8u);
+  EXPECT_EQ(fs::FindFiles((dir / "noext.*").string()).size(), 1u);
+  EXPECT_EQ(fs::FindFiles((dir / "?.avi").string()).size(), 4u);
+  EXPECT_TRUE(fs::FindFiles((root_ / "nothere" / "*.avi").string()).empty());
+}
