@@ -1,0 +1,83 @@
+// Input devices as the front end sees them: keyboard keys by Windows virtual-key code,
+// the joystick as the multimedia joystick services report it, the mouse as relative motion,
+// window focus, and the test aids of the input script.
+//
+// Backends: events come from SDL (when the video backend opened a window) and, when
+// OMBRIX_INPUT_SCRIPT names a file, from that timed script, both into one queue. Key, mouse
+// and joystick state follow the events as they are taken from the queue. Main thread only,
+// except where a function says otherwise.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ombrix::input {
+
+enum class EventKind {
+  KeyDown,      // vk; repeat set for an auto-repeated key
+  KeyUp,        // vk
+  MouseMove,    // dx, dy
+  MouseButton,  // button 0 left, 1 right; down
+  JoyAxis,      // axis 0 X, 1 Y; value 0..65535
+  JoyButton,    // button (0-based); down
+  FocusLost,
+  FocusGained,
+  Hook,         // vk seen by the keyboard hook while a game has the focus
+  Snap,         // name: capture the last presented frame as NAME.png
+  Quit,         // window closed or script "quit"
+};
+
+struct InputEvent {
+  EventKind kind = EventKind::Quit;
+  int vk = 0;
+  bool repeat = false;
+  int dx = 0, dy = 0;
+  int button = 0;
+  bool down = false;
+  int axis = 0;
+  int value = 0;
+  std::string name;
+};
+
+// Opens the input backends (reads OMBRIX_INPUT_SCRIPT). Safe to call more than once.
+void StartInput();
+
+// Marks the start of the message loop: input script times count from the tick this is
+// called at.
+void MarkMessageLoopStart();
+
+// Takes the next event that is due (script events whose time has come, SDL events).
+// False when none is waiting.
+bool PollInputEvent(InputEvent& event);
+
+// Waits up to `timeoutMs` for an event (the virtual clock advances by the time waited, or
+// jumps to the next script event). False on time-out.
+bool WaitInputEvent(InputEvent& event, uint32_t timeoutMs);
+
+// True while the key is down (as GetAsyncKeyState's top bit).
+bool IsKeyDown(int vk);
+
+// Joystick 1 as the multimedia services report it. False when no joystick is present.
+// A script that moves the joystick makes a virtual joystick present with range 0..65535.
+struct JoystickCaps {
+  uint32_t xMin = 0, xMax = 65535, yMin = 0, yMax = 65535;
+};
+struct JoystickPosition {
+  uint32_t x = 32767, y = 32767;
+  uint32_t buttons = 0;  // bit n = button n+1
+};
+bool GetJoystickCaps(JoystickCaps& caps);
+bool GetJoystickPosition(JoystickPosition& position);
+
+// The mouse as DirectInput reports it in relative mode: motion since the last call and the
+// two buttons' state.
+struct MouseState {
+  int dx = 0, dy = 0;
+  bool left = false, right = false;
+};
+bool ReadMouse(MouseState& state);
+
+// Seconds limit of OMBRIX_MAX_SECONDS (0 when not set).
+uint32_t MaxSecondsSetting();
+
+}  // namespace ombrix::input
