@@ -2,39 +2,28 @@
 #include "common/text_lines.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <unistd.h>
 
 namespace ombrix {
 
 std::vector<std::string> SplitTextLines(std::string_view text) {
   std::vector<std::string> lines;
-  std::string current;
-  bool pending = false;  // something (possibly empty) started after the last line end
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\x1a') break;
-    if (c == '\n' || c == '\r') {
-      lines.push_back(std::move(current));
-      current.clear();
-      pending = false;
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      continue;
-    }
-    current.push_back(c);
-    pending = true;
-  }
-  if (pending) lines.push_back(std::move(current));
+  ForEachTextLine(text, [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
 bool ReadFileBytes(const std::string& path, std::string& out) {
   out.clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  char buffer[65536];
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, got);
+  // A folder opens on Linux but cannot be read: it counts as unreadable, as on Windows.
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) out.clear();
+  return !failed;
 }
 
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {

@@ -7,9 +7,26 @@
 
 namespace ombrix {
 
-// Splits text into lines. A line ends at LF, CR LF or a lone CR; the line end is not kept.
-// A Ctrl-Z (0x1A) ends the text. Every other byte is kept as it is. A last line without
-// a line end is kept; an empty text gives no line.
+// Calls f(line) for each line as a Windows text-mode read gives it: a line ends at LF, a CR
+// just before the LF is dropped (any other CR is kept), a Ctrl-Z (0x1A) ends the text, a
+// last line without LF counts, and an empty text gives no line. Every other byte is kept.
+// The views point into `text`.
+template <typename F>
+void ForEachTextLine(std::string_view text, F&& f) {
+  if (const size_t eof = text.find('\x1a'); eof != std::string_view::npos) text = text.substr(0, eof);
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    const bool last = end == std::string_view::npos;
+    if (last) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!last && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    f(line);
+    start = end + 1;
+  }
+}
+
+// The lines of ForEachTextLine, copied.
 std::vector<std::string> SplitTextLines(std::string_view text);
 
 // Reads a whole file as bytes. Returns false (and leaves `out` empty) when the file cannot

@@ -6,7 +6,7 @@
 
 using ombrix::SplitTextLines;
 
-TEST(TextLines, SplitsEveryLineEndAndStopsAtCtrlZ) {
+TEST(TextLines, SplitsAsWindowsTextModeAndStopsAtCtrlZ) {
   struct Case {
     std::string text;
     std::vector<std::string> lines;
@@ -14,7 +14,7 @@ TEST(TextLines, SplitsEveryLineEndAndStopsAtCtrlZ) {
       {"", {}},
       {"a\r\nb\r\n", {"a", "b"}},
       {"a\nb", {"a", "b"}},
-      {"a\r\rb", {"a", "", "b"}},
+      {"a\r\rb\r\n", {"a\r\rb"}},  // a lone CR stays in the line
       {"a\r\n\x1a" "after", {"a"}},
       {"a\x1a", {"a"}},
       {"\r\n", {""}},

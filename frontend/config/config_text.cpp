@@ -1,0 +1,37 @@
+// Text-file reading shared by the configuration readers.
+#include "frontend/config/config_text.h"
+
+#include "common/text_lines.h"
+#include "common/win_text.h"
+#include "platform/fs/fs.h"
+#include "platform/win/message_box.h"
+
+namespace config_text {
+
+bool ReadWholeFile(std::string_view path, std::string& bytes) {
+  bytes.clear();
+  if (path.empty()) return false;
+  return ombrix::ReadFileBytes(ombrix::fs::ResolvePath(path), bytes);
+}
+
+void UpperInto(std::string& out, std::string_view key) {
+  out.resize(key.size());
+  for (size_t i = 0; i < key.size(); ++i) out[i] = ombrix::UpperChar1252(key[i]);
+}
+
+namespace {
+// The pointer's display count is raised before the box; the display layer owns the pointer,
+// and here the box is shown by the platform dialog with its own pointer.
+void ShowSystemMousePointer() {}
+}  // namespace
+
+void ReportMissingConfigFile(std::string_view name) {
+  ShowSystemMousePointer();
+  std::string text = ombrix::fs::GetCurrentFolder();
+  text += '\\';
+  text += name;
+  text += " does not exist. \r\n Use OmbrixManager.exe.";
+  ombrix::win::ShowMessageBox("Error", text, ombrix::win::MessageBoxButtons::Ok);
+}
+
+}  // namespace config_text

@@ -1,0 +1,44 @@
+// Text-file reading shared by the configuration readers: text-mode lines, the key=value
+// split, and the missing-file message.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "common/text_lines.h"
+#include <string_view>
+
+namespace config_text {
+
+// Reads the whole file (a Windows-style path, through the path rules of platform/fs).
+// False when it cannot be opened or read (a folder); `bytes` is then empty.
+bool ReadWholeFile(std::string_view path, std::string& bytes);
+
+// Lines as a Windows text-mode read gives them (see ombrix::ForEachTextLine).
+template <typename F>
+void ForEachLine(std::string_view text, F&& f) {
+  ombrix::ForEachTextLine(text, std::forward<F>(f));
+}
+
+// True when the line's first two characters are "//".
+inline bool IsComment(std::string_view line) { return line.starts_with("//"); }
+
+// The key=value split at the first "="; a line without "=" is key and value at once.
+struct KeyValue {
+  std::string_view key;
+  std::string_view value;
+};
+inline KeyValue SplitAtEquals(std::string_view line) {
+  const size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return {line, line};
+  return {line.substr(0, eq), line.substr(eq + 1)};
+}
+
+// `out` := `key` upper-cased as Windows-1252 (reuses out's storage).
+void UpperInto(std::string& out, std::string_view key);
+
+// Shows the system mouse pointer and the box: the current folder, "\", `name` as
+// configured, " does not exist. \r\n Use OmbrixManager.exe.". Returns when it is closed.
+void ReportMissingConfigFile(std::string_view name);
+
+}  // namespace config_text
