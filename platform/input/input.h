@@ -32,6 +32,7 @@ struct InputEvent {
   int vk = 0;
   bool repeat = false;
   int dx = 0, dy = 0;
+  int x = 0, y = 0;  // MouseMove, MouseButton: pointer position in the window after the event
   int button = 0;
   bool down = false;
   int axis = 0;
@@ -54,11 +55,15 @@ bool PollInputEvent(InputEvent& event);
 // jumps to the next script event). False on time-out.
 bool WaitInputEvent(InputEvent& event, uint32_t timeoutMs);
 
+// Ends a WaitInputEvent that is under way, from any thread (a message was posted).
+void WakeInputWait();
+
 // True while the key is down (as GetAsyncKeyState's top bit).
 bool IsKeyDown(int vk);
 
 // Joystick 1 as the multimedia services report it. False when no joystick is present.
 // A script that moves the joystick makes a virtual joystick present with range 0..65535.
+// Script lines number the buttons 1..32 ("joy button 1" is bit 0); events carry 0..31.
 struct JoystickCaps {
   uint32_t xMin = 0, xMax = 65535, yMin = 0, yMax = 65535;
 };
@@ -79,5 +84,12 @@ bool ReadMouse(MouseState& state);
 
 // Seconds limit of OMBRIX_MAX_SECONDS (0 when not set).
 uint32_t MaxSecondsSetting();
+
+// Called with the key code of every Hook event as it is taken from the queue (the keyboard
+// hook counts coins and Escape from these). Empty by default.
+void SetHookListener(void (*listener)(int vk));
+
+// Drops all events, key, mouse and joystick state and the script (tests only).
+void ResetInputForTest();
 
 }  // namespace ombrix::input

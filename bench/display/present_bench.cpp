@@ -1,0 +1,92 @@
+// Present of a 1920 x 1080 RGB565 frame (blit of the back surface onto the primary, which the
+// display then shows) on the headless display and, when DISPLAY is set, on the SDL window,
+// each beside a memcpy of the same bytes timed in the same run ("x_memcpy" = present time
+// divided by memcpy time).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/video/direct_draw.h"
+#include "platform/video/display_backends.h"
+
+namespace video = ombrix::video;
+
+namespace {
+
+constexpr int kWidth = 1920, kHeight = 1080;
+constexpr std::size_t kBytes = std::size_t{kWidth} * kHeight * 2;
+
+double MemcpySeconds(int rounds) {
+  std::vector<uint8_t> from(kBytes, 0x5A), to(kBytes);
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < rounds; ++i) {
+    std::memcpy(to.data(), from.data(), kBytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
+}
+
+void BM_Memcpy(benchmark::State& state) {
+  std::vector<uint8_t> from(kBytes, 0x5A), to(kBytes);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), kBytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBytes));
+}
+
+void Present(benchmark::State& state, video::Display* display) {
+  video::DirectDraw directDraw(*display);
+  directDraw.SetCooperativeLevel(video::DDSCL_NORMAL);
+  if (directDraw.SetDisplayMode(kWidth, kHeight, 16, 0, 0) != video::DD_OK) {
+    state.SkipWithError("display mode refused");
+    return;
+  }
+  std::unique_ptr<video::Surface> primary, back;
+  video::SurfaceDesc desc;
+  desc.caps = video::DDSCAPS_PRIMARYSURFACE;
+  directDraw.CreateSurface(desc, primary);
+  desc = video::SurfaceDesc{kWidth, kHeight, 0, 16, video::DDSCAPS_OFFSCREENPLAIN};
+  directDraw.CreateSurface(desc, back);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) back->Row(y)[x] = static_cast<uint16_t>(x ^ y);
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state)
+    primary->BltFast(0, 0, back.get(), nullptr, video::DDBLTFAST_NOCOLORKEY | video::DDBLTFAST_WAIT);
+  const double present =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+      static_cast<double>(state.iterations());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBytes));
+  state.counters["x_memcpy"] = present / MemcpySeconds(50);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::RegisterBenchmark("BM_Memcpy1080p", BM_Memcpy);
+  static std::unique_ptr<video::Display> headless = video::MakeHeadlessDisplay();
+  headless->CreateMainWindow(video::WindowSettings{"bench", false, kWidth, kHeight});
+  benchmark::RegisterBenchmark("BM_PresentHeadless1080p", Present, headless.get());
+
+  static std::unique_ptr<video::Display> sdl;
+  const char* display = std::getenv("DISPLAY");
+  if (display != nullptr && *display != '\0') {
+    sdl = video::MakeSdlDisplay();
+    if (sdl->CreateMainWindow(video::WindowSettings{"bench", true, kWidth, kHeight})) {
+      sdl->ShowWindow();
+      benchmark::RegisterBenchmark("BM_PresentSdl1080p", Present, sdl.get());
+    } else {
+      sdl.reset();
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  sdl.reset();
+  return 0;
+}

@@ -1,0 +1,87 @@
+// Placeholder bodies of the actions and screens that later work fills in: each does the
+// least its callers rely on and names itself in the debug output.
+#include "frontend/app/app_actions.h"
+#include "frontend/app/key_input.h"
+#include "frontend/app/run_state.h"
+#include "platform/win/clock.h"
+#include "platform/win/debug_output.h"
+
+void NextGame() { DebugPrint("NextGame"); }
+void PrevGame() { DebugPrint("PrevGame"); }
+void PageDown() { DebugPrint("PageDown"); }
+void PageUp() { DebugPrint("PageUp"); }
+void RunRandomGame() { DebugPrint("RunRandomGame"); }
+void AddToList() { DebugPrint("AddToList"); }
+void RemoveFromList() { DebugPrint("RemoveFromList"); }
+void RunGameAction() { DebugPrint("RunGameAction"); }
+void GoBack() { DebugPrint("GoBack"); }
+
+void OpenSelectedEntry(uint32_t vk) {
+  DebugPrint("OpenSelectedEntry " + std::to_string(vk));
+  ConfigSelectionOpen = 0;
+}
+
+void NavigateList(uint32_t vk) {
+  DebugPrint("NavigateList " + std::to_string(vk));
+  ConfigSelectionOpen = 0;
+  SubListOpen = 0;
+}
+
+void ReloadList(const std::string& itemName) { DebugPrint("ReloadList " + itemName); }
+void ApplySelectionLedAndReload() { DebugPrint("ApplySelectionLedAndReload"); }
+std::string CurrentItemName() { return {}; }
+
+void SaveListPos(const std::string& path) { DebugPrint("SaveListPos " + path); }
+
+void JoystickInput() {}
+void InitDirectInputMouse() { DebugPrint("InitDirectInputMouse"); }
+void MouseClick(int32_t x, int32_t y) { DebugPrint("MouseClick " + std::to_string(x) + " " + std::to_string(y)); }
+
+void PasswordEntryStep() {
+  DebugPrint("PasswordEntryStep");
+  PasswordScreenOpen = 0;
+}
+void AskExitPassword() {}
+void DrawConfigSelection() {}
+void DrawSubListScreen() {}
+void ShowDeviceStatusScreen() {}
+
+bool VideoWindowExists() { return false; }
+bool VideoWindowPlaying() { return false; }
+void CloseVideoWindow() { DebugPrint("CloseVideoWindow"); }
+void StopVideoWindow() { DebugPrint("StopVideoWindow"); }
+void VideoScreenKeys() {}
+bool MusicWindowExists() { return false; }
+bool IsMusicPlaying() { return false; }
+void CloseMusicWindow() { DebugPrint("CloseMusicWindow"); }
+void ToggleMusicPause() { DebugPrint("ToggleMusicPause"); }
+void PlayMusicFile(const std::string& path) { DebugPrint("PlayMusicFile " + path); }
+void SetMusicRepeat(bool repeat) { DebugPrint(repeat ? "SetMusicRepeat 1" : "SetMusicRepeat 0"); }
+void PlayVideoFile(const std::string& path) { DebugPrint("PlayVideoFile " + path); }
+void PlayIntroVideo(const std::string& path, bool) { DebugPrint("PlayIntroVideo " + path); }
+
+void ScreenSaverStep() {}
+void DeleteConvertedLayoutPictures() { DebugPrint("DeleteConvertedLayoutPictures"); }
+bool PrepareLoadingVideo() { return false; }
+void ShowLoadingScreen() {}
+void ShowGreetingsAndExit() { DebugPrint("ShowGreetingsAndExit"); }
+bool ShutdownPc() {
+  DebugPrint("ShutdownPc");
+  return false;
+}
+void SaveScreenPreview() { DebugPrint("SaveScreenPreview"); }
+
+void InsertCoinSlot1() {
+  DebugPrint("InsertCoinSlot1");
+  LastCoinTick = ombrix::win::GetTickCount();
+}
+void InsertCoinSlot2() {
+  DebugPrint("InsertCoinSlot2");
+  LastCoinTick = ombrix::win::GetTickCount();
+}
+
+void TerminateGameProcess() {
+  if (!GameProcess.Process.HasProcess()) return;
+  GameProcess.Process.Terminate(0);
+  GameProcess.Process.Close();
+}

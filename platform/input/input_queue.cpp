@@ -1,0 +1,283 @@
+// The input queue: script events and SDL events, and the key, mouse and joystick state
+// they leave behind.
+#include "platform/input/input.h"
+
+#include "common/text_lines.h"
+#include "common/virtual_keys.h"
+#include "common/win_text.h"
+#include "platform/fs/fs.h"
+#include "platform/input/input_script.h"
+#include "platform/input/sdl_input.h"
+#include "platform/win/clock.h"
+
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace ombrix::input {
+namespace {
+
+// Keyboard auto-repeat of a key held by the script, as Windows' default settings give it.
+constexpr uint32_t kRepeatDelayMs = 500;
+constexpr uint32_t kRepeatPeriodMs = 33;
+
+struct State {
+  bool started = false;
+  std::vector<ScriptEvent> script;
+  size_t next = 0;
+  bool loopStarted = false;
+  uint32_t loopStartTick = 0;
+  // The last key the script pressed and still holds, and when it repeats next.
+  int heldVk = 0;
+  uint32_t nextRepeatTick = 0;
+
+  std::array<bool, vk::kCount> keys{};
+  bool joystickPresent = false;
+  JoystickPosition joystick;
+  int mouseX = 0, mouseY = 0;
+  int mouseDx = 0, mouseDy = 0;
+  bool mouseLeft = false, mouseRight = false;
+  void (*hookListener)(int) = nullptr;
+};
+
+State gState;
+
+std::mutex gWakeMutex;
+std::condition_variable gWakeCv;
+bool gWakePending = false;
+
+void LoadScript() {
+  const char* path = std::getenv("OMBRIX_INPUT_SCRIPT");
+  if (!path || !*path) return;
+  std::string text;
+  if (!ReadFileBytes(path, text)) {
+    std::fprintf(stderr, "input script %s cannot be read\n", path);
+    return;
+  }
+  std::vector<ScriptError> errors;
+  gState.script = ParseInputScript(text, &errors);
+  for (const auto& e : errors)
+    std::fprintf(stderr, "input script %s:%d: %s (line skipped)\n", path, e.line, e.text.c_str());
+}
+
+// Absolute tick of the next script event or repeat, when the loop has started.
+std::optional<uint32_t> NextScriptTick() {
+  if (!gState.loopStarted) return std::nullopt;
+  std::optional<uint32_t> t;
+  if (gState.next < gState.script.size())
+    t = gState.loopStartTick + gState.script[gState.next].time;
+  if (gState.heldVk != 0 && (!t || gState.nextRepeatTick < *t)) t = gState.nextRepeatTick;
+  return t;
+}
+
+bool Due(uint32_t tick, uint32_t now) { return static_cast<int32_t>(now - tick) >= 0; }
+
+bool TakeScriptEvent(InputEvent& event) {
+  if (!gState.loopStarted) return false;
+  const uint32_t now = win::GetTickCount();
+  if (gState.next < gState.script.size()) {
+    const ScriptEvent& se = gState.script[gState.next];
+    if (Due(gState.loopStartTick + se.time, now)) {
+      event = se.event;
+      ++gState.next;
+      if (event.kind == EventKind::KeyDown) {
+        gState.heldVk = event.vk;
+        gState.nextRepeatTick = now + kRepeatDelayMs;
+      } else if (event.kind == EventKind::KeyUp && event.vk == gState.heldVk) {
+        gState.heldVk = 0;
+      }
+      return true;
+    }
+  }
+  if (gState.heldVk != 0 && Due(gState.nextRepeatTick, now)) {
+    event = InputEvent{};
+    event.kind = EventKind::KeyDown;
+    event.vk = gState.heldVk;
+    event.repeat = true;
+    gState.nextRepeatTick = now + kRepeatPeriodMs;
+    return true;
+  }
+  return false;
+}
+
+void ClampPointer() {
+  if (gState.mouseX < 0) gState.mouseX = 0;
+  if (gState.mouseY < 0) gState.mouseY = 0;
+}
+
+// Brings the state up to date with an event as it leaves the queue. `fromSdl` events carry
+// their own pointer position.
+void Apply(InputEvent& e, bool fromSdl) {
+  switch (e.kind) {
+    case EventKind::KeyDown:
+    case EventKind::KeyUp:
+      if (e.vk > 0 && e.vk < vk::kCount) gState.keys[e.vk] = e.kind == EventKind::KeyDown;
+      break;
+    case EventKind::MouseMove:
+      gState.mouseDx += e.dx;
+      gState.mouseDy += e.dy;
+      if (fromSdl) {
+        gState.mouseX = e.x;
+        gState.mouseY = e.y;
+      } else {
+        gState.mouseX += e.dx;
+        gState.mouseY += e.dy;
+        ClampPointer();
+      }
+      e.x = gState.mouseX;
+      e.y = gState.mouseY;
+      break;
+    case EventKind::MouseButton:
+      if (fromSdl) {
+        gState.mouseX = e.x;
+        gState.mouseY = e.y;
+      }
+      e.x = gState.mouseX;
+      e.y = gState.mouseY;
+      (e.button == 0 ? gState.mouseLeft : gState.mouseRight) = e.down;
+      break;
+    case EventKind::JoyAxis:
+      gState.joystickPresent = true;
+      (e.axis == 0 ? gState.joystick.x : gState.joystick.y) = static_cast<uint32_t>(e.value);
+      break;
+    case EventKind::JoyButton:
+      gState.joystickPresent = true;
+      if (e.button >= 0 && e.button < 32) {
+        const uint32_t bit = 1u << e.button;
+        gState.joystick.buttons = e.down ? (gState.joystick.buttons | bit) : (gState.joystick.buttons & ~bit);
+      }
+      break;
+    case EventKind::Hook:
+      if (gState.hookListener) gState.hookListener(e.vk);
+      break;
+    default:
+      break;
+  }
+}
+
+bool TakeWake() {
+  std::lock_guard<std::mutex> lock(gWakeMutex);
+  const bool woken = gWakePending;
+  gWakePending = false;
+  return woken;
+}
+
+}  // namespace
+
+void StartInput() {
+  if (gState.started) return;
+  gState.started = true;
+  LoadScript();
+}
+
+void MarkMessageLoopStart() {
+  gState.loopStarted = true;
+  gState.loopStartTick = win::GetTickCount();
+}
+
+bool PollInputEvent(InputEvent& event) {
+  if (TakeScriptEvent(event)) {
+    Apply(event, false);
+    return true;
+  }
+  if (sdl::Poll(event)) {
+    Apply(event, true);
+    return true;
+  }
+  return false;
+}
+
+bool WaitInputEvent(InputEvent& event, uint32_t timeoutMs) {
+  if (PollInputEvent(event)) return true;
+  TakeWake();
+  uint32_t now = win::GetTickCount();
+  if (win::IsVirtualClock()) {
+    // Nothing happens between script events: jump to the next one when it comes in time.
+    if (auto t = NextScriptTick(); t && static_cast<uint32_t>(*t - now) <= timeoutMs) {
+      win::AdvanceClock(*t - now);
+      return PollInputEvent(event);
+    }
+  }
+  // Wait in short slices so that script events, SDL events and wake-ups all end the wait.
+  const auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    const auto elapsed = static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                   std::chrono::steady_clock::now() - start).count());
+    if (elapsed >= timeoutMs) return false;
+    const uint32_t slice = std::min<uint32_t>(10, timeoutMs - elapsed);
+    const auto before = std::chrono::steady_clock::now();
+    bool got = false;
+    if (sdl::Active()) {
+      got = sdl::Wait(event, slice);
+      if (got) Apply(event, true);
+    } else {
+      std::unique_lock<std::mutex> lock(gWakeMutex);
+      gWakeCv.wait_for(lock, std::chrono::milliseconds(slice), [] { return gWakePending; });
+    }
+    const auto waited = static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                  std::chrono::steady_clock::now() - before).count());
+    win::AdvanceClock(waited);
+    if (got) return true;
+    if (TakeWake()) return false;
+    if (TakeScriptEvent(event)) {
+      Apply(event, false);
+      return true;
+    }
+  }
+}
+
+void WakeInputWait() {
+  {
+    std::lock_guard<std::mutex> lock(gWakeMutex);
+    gWakePending = true;
+  }
+  gWakeCv.notify_all();
+  sdl::Wake();
+}
+
+bool IsKeyDown(int vk) { return vk > 0 && vk < vk::kCount && gState.keys[vk]; }
+
+bool GetJoystickCaps(JoystickCaps& caps) {
+  sdl::Active();
+  if (!gState.joystickPresent && !sdl::JoystickPresent()) return false;
+  caps = JoystickCaps{};
+  return true;
+}
+
+bool GetJoystickPosition(JoystickPosition& position) {
+  if (!gState.joystickPresent && !sdl::JoystickPresent()) return false;
+  position = gState.joystick;
+  return true;
+}
+
+bool ReadMouse(MouseState& state) {
+  state.dx = gState.mouseDx;
+  state.dy = gState.mouseDy;
+  state.left = gState.mouseLeft;
+  state.right = gState.mouseRight;
+  gState.mouseDx = gState.mouseDy = 0;
+  return true;
+}
+
+uint32_t MaxSecondsSetting() {
+  const char* v = std::getenv("OMBRIX_MAX_SECONDS");
+  if (!v || !*v) return 0;
+  const int32_t n = WinAtoi(v);
+  return n > 0 ? static_cast<uint32_t>(n) : 0;
+}
+
+void SetHookListener(void (*listener)(int vk)) { gState.hookListener = listener; }
+
+void ResetInputForTest() {
+  auto listener = gState.hookListener;
+  gState = State{};
+  gState.hookListener = listener;
+  TakeWake();
+}
+
+}  // namespace ombrix::input

@@ -1,0 +1,88 @@
+// The display contract: the main window and the screen that shows the primary surface.
+//
+// One backend is chosen at run time from OMBRIX_VIDEO: "headless" (no window; every frame
+// shown is kept so it can be saved as PNG) or "sdl" (default: an SDL window, full screen or
+// a normal window, showing the primary surface scaled to it). Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/video/surface.h"
+
+namespace ombrix::video {
+
+struct WindowSettings {
+  std::string title;
+  bool windowed = false;  // false: covers the whole screen
+  int32_t width = 640;    // windowed only: the window's size
+  int32_t height = 480;
+};
+
+// A copy of one frame that reached the screen.
+struct Frame {
+  int32_t width = 0, height = 0;
+  std::vector<uint16_t> pixels;  // RGB565, width * height, rows packed
+  uint16_t At(int32_t x, int32_t y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+class Display : public FrameSink {
+ public:
+  ~Display() override = default;
+
+  // "headless" or "sdl".
+  virtual const char* Name() const = 0;
+
+  // Creates the main window (once; later calls answer whether it exists). False when no
+  // window can be made.
+  virtual bool CreateMainWindow(const WindowSettings& settings) = 0;
+  virtual bool HasWindow() const = 0;
+  virtual void ShowWindow() = 0;
+  // Shows or hides the mouse pointer over the window.
+  virtual void ShowCursor(bool /*show*/) {}
+
+  // The screen's size (the desktop), as SM_CXSCREEN / SM_CYSCREEN give it.
+  virtual int32_t ScreenWidth() const = 0;
+  virtual int32_t ScreenHeight() const = 0;
+
+  // The window's client area in screen coordinates (the window stands at the screen's origin).
+  virtual Rect ClientRect() const = 0;
+
+  // Full-screen mode: the primary surface is width x height and is shown stretched over the
+  // whole screen. False when the mode cannot be set (see FailDisplayModeSetsForTest).
+  virtual bool SetDisplayMode(int32_t width, int32_t height, int32_t bitsPerPixel) = 0;
+
+  // Waits for the start of the next vertical blank where the backend can (SDL presents
+  // with vsync instead; headless returns at once).
+  virtual void WaitForVerticalBlank() {}
+
+  // Shows `primary` (FrameSink): called whenever the primary surface changed as a whole.
+  void FrameChanged(const Surface& primary) final;
+
+  // The last frame shown (empty before the first), and how many have been shown.
+  const Frame& LastPresentedFrame() const { return last_; }
+  uint64_t PresentedFrameCount() const { return count_; }
+
+  // Writes the last frame shown as a 24-bit PNG. False when nothing was shown yet or the file
+  // cannot be written.
+  bool SaveLastPresentedFrame(const std::string& path) const;
+
+  // The next `count` SetDisplayMode calls fail (tests of the display start).
+  void FailDisplayModeSetsForTest(int count) { failModeSets_ = count; }
+
+ protected:
+  // Puts the frame on the screen (the backend's part of FrameChanged).
+  virtual void Show(const Frame& frame) = 0;
+  bool TakeModeSetFailure();
+
+ private:
+  Frame last_;
+  uint64_t count_ = 0;
+  int failModeSets_ = 0;
+};
+
+// The backend OMBRIX_VIDEO selects, made at the first call and kept for the program's life.
+Display& GetDisplay();
+
+}  // namespace ombrix::video

@@ -1,0 +1,85 @@
+// Font faces by name through fontconfig, with the Windows faces that fontconfig does not
+// alias mapped to metric-compatible free faces.
+#include <fontconfig/fontconfig.h>
+
+#include <map>
+#include <tuple>
+
+#include "common/win_text.h"
+#include "platform/video/font_faces.h"
+
+namespace ombrix::video {
+
+namespace {
+
+// Windows faces without a metric alias in fontconfig's own rules ("Arial", "Times New Roman",
+// "Courier New" and "Helvetica" have one there).
+struct FaceAlias {
+  const char* windows;
+  const char* free;
+};
+constexpr FaceAlias kAliases[] = {
+    {"MS SANS SERIF", "DejaVu Sans"},   {"MICROSOFT SANS SERIF", "DejaVu Sans"},
+    {"TAHOMA", "DejaVu Sans"},          {"VERDANA", "DejaVu Sans"},
+    {"SEGOE UI", "DejaVu Sans"},        {"SYSTEM", "DejaVu Sans"},
+    {"MS SHELL DLG", "DejaVu Sans"},    {"COURIER", "Liberation Mono"},
+    {"LUCIDA CONSOLE", "Liberation Mono"}, {"CONSOLAS", "Liberation Mono"},
+    {"FIXEDSYS", "Liberation Mono"},    {"TIMES", "Liberation Serif"},
+    {"MS SERIF", "Liberation Serif"},
+};
+
+std::string FamilyFor(std::string_view face, uint32_t pitchAndFamily) {
+  if (face.empty()) {
+    // The faces Windows' font mapper picks for a family without a name.
+    switch (pitchAndFamily & 0xF0) {
+      case 0x10: return "Times New Roman";  // FF_ROMAN
+      case 0x30: return "Courier New";      // FF_MODERN
+      default: return "Arial";              // FF_SWISS and the system's choice
+    }
+  }
+  const std::string upper = ToUpper1252(face);
+  for (const FaceAlias& alias : kAliases)
+    if (upper == alias.windows) return alias.free;
+  return std::string(face);
+}
+
+}  // namespace
+
+const FaceFile& FindFaceFile(std::string_view face, int32_t weight, bool italic,
+                             uint32_t pitchAndFamily) {
+  using Key = std::tuple<std::string, bool, bool, uint32_t>;
+  static std::map<Key, FaceFile> cache;
+  const bool bold = weight >= 600;
+  Key key{std::string(face), bold, italic, face.empty() ? (pitchAndFamily & 0xF0) : 0};
+  auto found = cache.find(key);
+  if (found != cache.end()) return found->second;
+
+  FaceFile result;
+  if (FcInit()) {
+    FcPattern* pattern = FcPatternCreate();
+    const std::string family = FamilyFor(face, pitchAndFamily);
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult outcome;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &outcome);
+    if (match != nullptr) {
+      FcChar8* file = nullptr;
+      FcChar8* matchedFamily = nullptr;
+      int index = 0;
+      if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+        result.file = reinterpret_cast<const char*>(file);
+      if (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch)
+        result.family = reinterpret_cast<const char*>(matchedFamily);
+      if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) result.index = index;
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+  }
+  return cache.emplace(std::move(key), std::move(result)).first->second;
+}
+
+}  // namespace ombrix::video

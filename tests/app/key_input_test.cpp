@@ -1,0 +1,228 @@
+// Keyboard input and the window procedure's key handling, seen through the debug output.
+#include "frontend/app/app_actions.h"
+#include "frontend/app/key_input.h"
+#include "frontend/app/message_loop.h"
+#include "frontend/app/run_state.h"
+#include "frontend/app/screen_state.h"
+#include "frontend/config/front_end_config.h"
+#include "frontend/display/display_engine.h"
+#include "frontend/scripting/scripting_services.h"
+#include "platform/win/clock.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Debug output to a file of the test, set before anything writes to it.
+const std::string kDebugLog = [] {
+  const std::string path = ::testing::TempDir() + "key_input_test_debug.log";
+  std::remove(path.c_str());
+  setenv("OMBRIX_DEBUG_LOG", path.c_str(), 1);
+  setenv("OMBRIX_CLOCK", "virtual", 1);
+  return path;
+}();
+
+std::string ReadAll() {
+  std::ifstream in(kDebugLog, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// The debug lines written since the test's start, without the plug-in markers.
+class KeyInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FrontEndConfig.ResetDefaults();
+    FrontEndConfig.LayoutControlType = 1;
+    FillKeyCodeTable();
+    ResetWindowMessagesForTest();
+    ombrix::win::AdvanceClock(5000);  // past any coin delay
+    LastCoinTick = 0;
+    KeyRepeatCount = 0;
+    BrowseEffectsEnabled = 1;
+    KeyInputEnabled = 1;
+    FilterDialogOpen = PasswordScreenOpen = ConfigSelectionOpen = SubListOpen = 0;
+    DisplayEngine.RotateScreen = false;
+    start_ = ReadAll().size();
+  }
+  std::vector<std::string> Calls() {
+    std::vector<std::string> lines;
+    std::istringstream in(ReadAll().substr(start_));
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      // Plug-in markers have no line end of their own.
+      for (const char* marker : {"#PLUGIN:_KeyPressed", "#PLUGIN:_Exit"})
+        if (line.rfind(marker, 0) == 0) line.erase(0, std::string(marker).size());
+      if (line.empty()) continue;
+      lines.push_back(line);
+    }
+    start_ = ReadAll().size();
+    return lines;
+  }
+  size_t start_ = 0;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(KeyInputTest, KeysBecomeInputNamesAndDefaultActions) {
+  struct Case {
+    uint32_t vk;
+    int32_t controlType;
+    bool upsideDown;
+    Lines want;
+  };
+  const Case cases[] = {
+      {40, 1, false, {"INPUT:PLAYER1_DOWN", "NextGame"}},
+      {38, 1, false, {"INPUT:PLAYER1_UP", "PrevGame"}},
+      {39, 1, false, {"INPUT:PLAYER1_RIGHT", "PageDown"}},
+      {37, 1, false, {"INPUT:PLAYER1_LEFT", "PageUp"}},
+      {40, 2, false, {"INPUT:PLAYER1_DOWN", "PageDown"}},
+      {38, 2, false, {"INPUT:PLAYER1_UP", "PageUp"}},
+      {39, 2, false, {"INPUT:PLAYER1_RIGHT", "NextGame"}},
+      {37, 2, false, {"INPUT:PLAYER1_LEFT", "PrevGame"}},
+      {17, 1, false, {"INPUT:PLAYER1_BUTTON1", "AddToList"}},
+      {18, 1, false, {"INPUT:PLAYER1_BUTTON2", "RemoveFromList"}},
+      {13, 1, false, {"INPUT:PLAYER1_START", "RunGameAction"}},
+      {49, 1, false, {"INPUT:PLAYER1_START", "RunGameAction"}},
+      {8, 1, false, {"INPUT:PLAYER2_START", "GoBack"}},
+      {50, 1, false, {"INPUT:PLAYER2_START", "GoBack"}},
+      {53, 1, false, {"INPUT:CREDIT5", "InsertCoinSlot1"}},
+      {54, 1, false, {"INPUT:CREDIT6", "InsertCoinSlot2"}},
+      // The F11 key starts the file manager and the registry editor.
+      {122, 1, false, {"RunCommand Explorer.exe", "RunCommand RegEdit.exe"}},
+      {90, 1, false, {}},
+      // Turned for the second player: F and R move, the start keys change places.
+      {70, 1, true, {"INPUT:PLAYER1_DOWN", "NextGame"}},
+      {82, 1, true, {"INPUT:PLAYER1_UP", "PrevGame"}},
+      {40, 1, true, {}},
+      {50, 1, true, {"INPUT:PLAYER1_START", "RunGameAction"}},
+      {49, 1, true, {"INPUT:PLAYER2_START", "GoBack"}},
+      {13, 1, true, {"INPUT:PLAYER1_START", "RunGameAction"}},
+  };
+  for (const Case& c : cases) {
+    FrontEndConfig.LayoutControlType = c.controlType;
+    DisplayEngine.RotateScreen = c.upsideDown;
+    ombrix::win::AdvanceClock(5000);
+    // No program of the F11 key may really start here.
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", "/nonexistent", 1);
+    KeyDown(c.vk);
+    setenv("PATH", path.c_str(), 1);
+    Lines calls = Calls();
+    // RunCommand may add its own error line for a program that cannot start here.
+    std::erase_if(calls, [](const std::string& l) { return l.rfind("Run Error:", 0) == 0; });
+    EXPECT_EQ(calls, c.want) << "vk " << c.vk;
+  }
+}
+
+TEST_F(KeyInputTest, SecondCoinWithinTheDelayIsDropped) {
+  KeyDown(53);
+  ombrix::win::AdvanceClock(500);
+  KeyDown(53);
+  ombrix::win::AdvanceClock(600);
+  KeyDown(53);
+  EXPECT_EQ(Calls(), (Lines{"INPUT:CREDIT5", "InsertCoinSlot1", "INPUT:CREDIT5", "InsertCoinSlot1"}));
+}
+
+TEST_F(KeyInputTest, ControlScriptTakesEveryInputName) {
+  FrontEndConfig.CONTROLSCRIPT = "YES";
+  MainScriptEngineReady = 1;
+  MainScriptSections.OnControlAction = "abc";
+  KeyDown(40);
+  KeyDown(53);
+  EXPECT_EQ(Calls(), (Lines{"INPUT:PLAYER1_DOWN", "SetActionKeyPressed PLAYER1_DOWN", "RunMainScript 3",
+                            "INPUT:CREDIT5", "SetActionKeyPressed CREDIT5", "RunMainScript 3"}));
+  EXPECT_EQ(MainScriptObject.ActionKeyPressed, "CREDIT5");
+  // The input test section runs first, for every key.
+  FrontEndConfig.CONTROLSCRIPT = "NO";
+  FrontEndConfig.INPUTSCRIPT = "YES";
+  MainScriptSections.OnInputTest = "12345";
+  KeyDown(90);
+  EXPECT_EQ(Calls(), (Lines{"RunMainScript 5"}));
+}
+
+TEST_F(KeyInputTest, HeldKeyWithTurboBrowseMovesUpToSixItems) {
+  struct Case {
+    int32_t repeats;
+    int nextGames;
+  };
+  for (const Case c : {Case{1, 1}, Case{21, 2}, Case{61, 4}, Case{101, 6}}) {
+    KeyRepeatCount = c.repeats;
+    BrowseEffectsEnabled = 0;
+    KeyDown(40);
+    const Lines calls = Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "NextGame"), c.nextGames) << c.repeats;
+  }
+  // Without the held-key state one key is one item.
+  KeyRepeatCount = 101;
+  BrowseEffectsEnabled = 1;
+  KeyDown(38);
+  EXPECT_EQ(Calls(), (Lines{"INPUT:PLAYER1_UP", "PrevGame"}));
+}
+
+TEST_F(KeyInputTest, WindowProcedureKeyRoutingAndEscape) {
+  ActiveScreenFile = "Games.cfg";
+  // Keys are ignored while key input is off.
+  KeyInputEnabled = 0;
+  MainWndProc(WM_KEYDOWN, 40, 0);
+  EXPECT_TRUE(Calls().empty());
+  KeyInputEnabled = 1;
+
+  // Escape while the filter dialog is open only closes it.
+  FilterDialogOpen = 1;
+  MainWndProc(WM_KEYDOWN, 27, 0);
+  EXPECT_EQ(FilterDialogOpen, 0);
+  Lines calls = Calls();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "ShowGreetingsAndExit"), 0);
+
+  // With the exit password the password screen opens and the program goes on.
+  FrontEndConfig.PASSWORDENABLED = "YES";
+  MainWndProc(WM_KEYDOWN, 27, 0);
+  EXPECT_EQ(PasswordScreenOpen, 1);
+  EXPECT_EQ(ExitPasswordEntry, "XXXXXX");
+  calls = Calls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "SaveListPos Games.cfg.mem"), calls.end());
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "ShowGreetingsAndExit"), 0);
+  PasswordScreenOpen = 0;
+  FrontEndConfig.PASSWORDENABLED = "NO";
+
+  // Without it the front end ends: list position, greetings, WM_CLOSE, then WM_DESTROY
+  // posts the quit message.
+  MainWndProc(WM_KEYDOWN, 27, 0);
+  calls = Calls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "SaveListPos Games.cfg.mem"), calls.end());
+  EXPECT_EQ(calls.back(), "ShowGreetingsAndExit");
+  SetMainWindowProcedure(&MainWndProc);
+  MSG msg;
+  ASSERT_TRUE(GetMessage(msg));
+  EXPECT_EQ(msg.message, WM_CLOSE);
+  DispatchMessage(msg);
+  EXPECT_FALSE(GetMessage(msg));
+  EXPECT_EQ(msg.wParam, 0u);
+}
+
+TEST_F(KeyInputTest, DemoTimerEndsAnUnpaidDemoRun) {
+  FrontEndConfig.AUTORUN = "YES";
+  AttractMode = 1;
+  GameRunning = 1;
+  MainWndProc(WM_TIMER, DemoTimerId, 0);
+  EXPECT_EQ(Calls(), (Lines{"TIMER TRIGGERED", "TIMER 1", "TIMER AUTORUN", "TIMER KEY5 ZERO",
+                            "TERMINATE PROCESS", "TIMER KILL"}));
+  EXPECT_EQ(GameRunning, 0);
+  EXPECT_EQ(AttractMode, 0);
+  // Another timer id does nothing.
+  MainWndProc(WM_TIMER, 1, 0);
+  EXPECT_TRUE(Calls().empty());
+}
+
+}  // namespace

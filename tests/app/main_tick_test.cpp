@@ -1,0 +1,95 @@
+// The per-frame routine on the headless display.
+#include "frontend/app/app_actions.h"
+#include "frontend/app/main_tick.h"
+#include "frontend/app/run_state.h"
+#include "frontend/app/screen_state.h"
+#include "frontend/config/front_end_config.h"
+#include "frontend/display/display_engine.h"
+#include "platform/video/display.h"
+#include "platform/win/clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+const bool kEnvironment = [] {
+  setenv("OMBRIX_CLOCK", "virtual", 1);
+  setenv("OMBRIX_VIDEO", "headless", 1);
+  return true;
+}();
+
+uint32_t Now() { return ombrix::win::GetTickCount(); }
+
+class MainTickTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(kEnvironment && ombrix::win::IsVirtualClock());
+    FrontEndConfig.ResetDefaults();
+    FrontEndConfig.SLOWDOWN = 5;
+    FrontEndConfig.LOADSLEEP = 40;
+    FrontEndConfig.REPEATKEYDELAY = 100;
+    GameRunning = 0;
+  }
+  static void StartDisplay() {
+    auto& d = DisplayEngine;
+    if (d.SurfacesReady) return;
+    d.Windowed = true;
+    d.UseFlipChain = false;
+    d.CreateMainWindow(0);
+    d.SetPresentSize(FrontEndConfig.LayoutWidth, FrontEndConfig.LayoutHeight);
+    ASSERT_TRUE(d.InitDirectDraw(640, 480, 16, 12));
+  }
+};
+
+TEST_F(MainTickTest, WithoutSurfacesOnlyTheSlowdownPasses) {
+  ASSERT_FALSE(DisplayEngine.SurfacesReady);
+  const uint32_t before = Now();
+  const uint64_t frames = ombrix::video::GetDisplay().PresentedFrameCount();
+  MainTick();
+  EXPECT_EQ(Now() - before, 5u);
+  EXPECT_EQ(ombrix::video::GetDisplay().PresentedFrameCount(), frames);
+}
+
+TEST_F(MainTickTest, OneFramePerCallAndInputPolledAtTheRepeatDelay) {
+  StartDisplay();
+  auto& screen = ombrix::video::GetDisplay();
+  LastPollTick = Now();
+  const uint64_t frames = screen.PresentedFrameCount();
+  int polls = 0;
+  for (int i = 0; i < 40; ++i) {
+    const uint32_t lastPoll = LastPollTick;
+    MainTick();  // 5 ms each
+    if (LastPollTick != lastPoll) ++polls;
+  }
+  EXPECT_EQ(screen.PresentedFrameCount(), frames + 40);
+  // 200 ms of frames: a poll once more than 100 ms have passed since the last one.
+  EXPECT_EQ(polls, 1);
+}
+
+TEST_F(MainTickTest, LaunchShowsTheLoadingScreenAndSleeps) {
+  StartDisplay();
+  auto& screen = ombrix::video::GetDisplay();
+  const uint64_t frames = screen.PresentedFrameCount();
+  GameRunning = 1;
+  const uint32_t before = Now();
+  MainTick();
+  EXPECT_EQ(Now() - before, 45u);
+  EXPECT_EQ(screen.PresentedFrameCount(), frames);
+  GameRunning = 0;
+}
+
+TEST_F(MainTickTest, VerticalLayoutPresentsTheTurnedFrame) {
+  StartDisplay();
+  auto& screen = ombrix::video::GetDisplay();
+  FrontEndConfig.LAYOUTORIENTATION = 2;
+  const uint64_t frames = screen.PresentedFrameCount();
+  MainTick();
+  EXPECT_EQ(screen.PresentedFrameCount(), frames + 1);
+  // The present source is the back surface again afterwards.
+  EXPECT_EQ(DisplayEngine.PresentWidth, FrontEndConfig.LayoutWidth);
+  EXPECT_EQ(DisplayEngine.PresentHeight, FrontEndConfig.LayoutHeight);
+}
+
+}  // namespace

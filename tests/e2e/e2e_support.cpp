@@ -1,0 +1,75 @@
+// Helpers of the end-to-end tests.
+#include "tests/e2e/e2e_support.h"
+
+#include "platform/win/process.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace e2e {
+
+void WriteFile(const std::string& folder, const std::string& file, const std::string& text) {
+  std::ofstream(folder + "/" + file, std::ios::binary) << text;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::string MakeInstallation(const std::string& name) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(::testing::TempDir()) / ("ombrix_e2e_" + name);
+  fs::remove_all(root);
+  fs::create_directories(root / "Layouts" / "Default");
+  const std::string home = fs::canonical(root).string();
+  WriteFile(home, "config.ombrix", "CONFIGNAME=Demo.LIST.CFG\r\n");
+  WriteFile(home, "Ombrixfe.key",
+            "PLAYER1_BT1=17\r\nPLAYER1_BT2=18\r\nPLAYER1_BT3=32\r\nPLAYER2_BT1=65\r\n"
+            "PLAYER2_BT2=83\r\nPLAYER2_BT3=81\r\nESCAPE=27\r\nDOWN=40\r\nUP=38\r\nRIGHT=39\r\n"
+            "LEFT=37\r\nPLAYER2_START=50\r\nPLAYER1_START=49\r\nF11=122\r\n");
+  WriteFile(home, "Demo.LIST.CFG",
+            "ROMDIR=roms\r\nTEMPLATEDIR=Layouts\\Default\r\nRESOLUTIONX=320\r\nRESOLUTIONY=240\r\n"
+            "WINDOWMODE=YES\r\nWINDOWWIDTH=320\r\nWINDOWHEIGHT=240\r\nMUSICENABLED=NO\r\n");
+  WriteFile(home + "/Layouts/Default", "Layout.cfg", "LISTTXT_VISIBLE=YES\r\nLIST_VISIBLE=NO\r\n");
+  return home;
+}
+
+RunResult RunOmbrix(const std::string& home, const std::string& arguments,
+                    const std::map<std::string, std::string>& env, uint32_t timeoutMs) {
+  std::map<std::string, std::string> all = {
+      {"OMBRIX_HOME", home},        {"OMBRIX_VIDEO", "headless"}, {"OMBRIX_AUDIO", "none"},
+      {"OMBRIX_CLOCK", "virtual"},  {"OMBRIX_INPUT_SCRIPT", ""},  {"OMBRIX_FRAME_DUMP", ""},
+      {"OMBRIX_MAX_SECONDS", ""},   {"OMBRIX_DEBUG_LOG", ""},     {"OMBRIX_MESSAGE_LOG", ""},
+  };
+  for (const auto& [k, v] : env) all[k] = v;
+  for (const auto& [k, v] : all) {
+    if (v.empty())
+      unsetenv(k.c_str());
+    else
+      setenv(k.c_str(), v.c_str(), 1);
+  }
+  // The child inherits the environment; the program path has no blanks or quotes to escape.
+  std::string commandLine = std::string("\"") + OMBRIX_BINARY + "\"";
+  if (!arguments.empty()) commandLine += " " + arguments;
+  RunResult result;
+  ombrix::win::Process process;
+  ombrix::win::StartOptions options;
+  options.workingFolder = home;
+  result.started = process.Start(commandLine, options);
+  if (!result.started) return result;
+  result.ended = process.Wait(timeoutMs);
+  if (!result.ended) process.Terminate(1);
+  process.Wait();
+  result.exitCode = process.ExitCode();
+  for (const auto& [k, v] : all) unsetenv(k.c_str());
+  return result;
+}
+
+}  // namespace e2e

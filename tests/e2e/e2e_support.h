@@ -1,0 +1,29 @@
+// Runs the real front end headless on a small installation folder made by the test.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace e2e {
+
+// A fresh installation folder in the test's temporary folder: "config.ombrix" naming
+// Demo.LIST.CFG, "Ombrixfe.key", the screen file and an older-syntax layout.
+std::string MakeInstallation(const std::string& name);
+
+// Writes `text` to `folder`/`file`.
+void WriteFile(const std::string& folder, const std::string& file, const std::string& text);
+std::string ReadFile(const std::string& path);
+
+struct RunResult {
+  bool started = false;
+  bool ended = false;  // within the time limit
+  uint32_t exitCode = 0;
+};
+
+// Runs ombrix with `arguments` (one command line), OMBRIX_HOME = `home`, headless video and
+// no audio, the virtual clock, and the extra environment `env` (an empty value unsets).
+RunResult RunOmbrix(const std::string& home, const std::string& arguments,
+                    const std::map<std::string, std::string>& env, uint32_t timeoutMs = 20000);
+
+}  // namespace e2e

@@ -1,0 +1,214 @@
+// The real front end, headless, on installation folders made by the tests.
+#include "tests/e2e/e2e_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using e2e::MakeInstallation;
+using e2e::ReadFile;
+using e2e::RunOmbrix;
+using e2e::WriteFile;
+
+// Position of each needle in `text`, in order; -1 for the first one missing.
+int FindInOrder(const std::string& text, const std::vector<std::string>& needles) {
+  size_t pos = 0;
+  for (size_t i = 0; i < needles.size(); ++i) {
+    pos = text.find(needles[i], pos);
+    if (pos == std::string::npos) return static_cast<int>(i);
+    pos += needles[i].size();
+  }
+  return -1;
+}
+
+TEST(FrontEndStart, MissingScreenFileEndsTheProgramWithItsMessage) {
+  struct Case {
+    const char* name;
+    const char* configName;  // as configured in config.ombrix, or empty for -testscreen:
+    const char* arguments;
+    const char* shownName;
+  };
+  const Case cases[] = {
+      {"selector", "Missing.LIST.CFG", "", "Missing.LIST.CFG"},
+      {"testscreen", nullptr, "-testscreen:Lost Screen.cfg", "Lost Screen.cfg"},
+      {"subfolder", "Screens\\Nope.cfg", "", "Screens\\Nope.cfg"},
+      {"preview", nullptr, "-O:2 -preview:C:\\Layouts\\tmp\\tmplayout.cfg", "DONT_TOUCH.CFG"},
+      // A plug'n'play module is opened first, even with a screen under test.
+      {"plugnplay", nullptr, "-testscreen:Demo.LIST.CFG", "plugnplay\\plugnplay.cfg"},
+  };
+  for (const Case& c : cases) {
+    const std::string home = MakeInstallation(std::string("missing_") + c.name);
+    if (c.configName) WriteFile(home, "config.ombrix", std::string("CONFIGNAME=") + c.configName + "\r\n");
+    if (std::string(c.name) == "plugnplay") {
+      std::filesystem::create_directories(home + "/PlugNPlay");
+      WriteFile(home + "/PlugNPlay", "module.pnp", "CONFIGNAME=x.cfg\r\n");
+    }
+    const std::string log = home + "/messages.log";
+    const auto run = RunOmbrix(home, c.arguments, {{"OMBRIX_MESSAGE_LOG", log}});
+    ASSERT_TRUE(run.started) << c.name;
+    ASSERT_TRUE(run.ended) << c.name;
+    EXPECT_EQ(run.exitCode, 0u) << c.name;
+    const std::string text = home + "\\" + c.shownName + " does not exist. \r\n Use OmbrixManager.exe.";
+    const std::string messages = ReadFile(log);
+    // One box, logged as its caption, ": " and exactly that text.
+    const size_t colon = messages.find(": ");
+    ASSERT_NE(colon, std::string::npos) << c.name;
+    EXPECT_EQ(messages.substr(colon + 2), text + "\n") << c.name;
+  }
+}
+
+TEST(FrontEndStart, MaxSecondsEndsTheRunCleanly) {
+  const std::string home = MakeInstallation("max_seconds");
+  const std::string debug = home + "/debug.log";
+  const auto run = RunOmbrix(home, "", {{"OMBRIX_MAX_SECONDS", "2"}, {"OMBRIX_DEBUG_LOG", debug}});
+  ASSERT_TRUE(run.ended);
+  EXPECT_EQ(run.exitCode, 0u);
+  const std::string log = ReadFile(debug);
+  // The start-up order, the message loop, then the clean end.
+  EXPECT_EQ(FindInOrder(log, {"CreateMainScriptEngine", "ActivateConfiguration Demo.LIST.CFG",
+                              "LoadConfigScriptAndListPosition", home, "InstallKBHook 2",
+                              "ApplySelectionLedAndReload", "#PLUGIN:_Init", "OMBRIX_MAX_SECONDS reached",
+                              "SaveListPos Demo.LIST.CFG.mem", "ShowGreetingsAndExit"}),
+            -1)
+      << log;
+}
+
+// Keys of the default key bindings and the input names they become.
+const char* kKeyScript =
+    "100 key 40\n"     // down
+    "200 key 38\n"     // up
+    "300 key 39\n"     // right
+    "400 key 37\n"     // left
+    "500 key 17\n"     // button 1
+    "600 key 18\n"     // button 2
+    "700 key 13\n"     // Return
+    "800 key 8\n"      // Backspace
+    "900 key 50\n"     // second start
+    "1200 key 53\n"    // coin 1 (after COINERDELAY)
+    "1300 key 53\n"    // within COINERDELAY of the first: dropped
+    "1400 snap keys\n"
+    "1500 key 27\n";   // Escape: the exit path
+
+TEST(FrontEndInput, KeysBecomeInputNamesAndEscapeEnds) {
+  const std::string home = MakeInstallation("keys");
+  WriteFile(home, "keys.txt", kKeyScript);
+  const std::string debug = home + "/debug.log";
+  const auto run = RunOmbrix(home, "", {{"OMBRIX_INPUT_SCRIPT", home + "/keys.txt"},
+                                        {"OMBRIX_DEBUG_LOG", debug}});
+  ASSERT_TRUE(run.ended);
+  EXPECT_EQ(run.exitCode, 0u);
+  const std::string log = ReadFile(debug);
+  EXPECT_EQ(FindInOrder(log, {"INPUT:PLAYER1_DOWN", "NextGame",
+                              "INPUT:PLAYER1_UP", "PrevGame",
+                              "INPUT:PLAYER1_RIGHT", "PageDown",
+                              "INPUT:PLAYER1_LEFT", "PageUp",
+                              "INPUT:PLAYER1_BUTTON1", "AddToList",
+                              "INPUT:PLAYER1_BUTTON2", "RemoveFromList",
+                              "INPUT:PLAYER1_START", "RunGameAction",
+                              "INPUT:PLAYER2_START", "GoBack",
+                              "INPUT:PLAYER2_START", "GoBack",
+                              "INPUT:CREDIT5", "InsertCoinSlot1",
+                              "SaveListPos", "ShowGreetingsAndExit"}),
+            -1)
+      << log;
+  // The second coin within COINERDELAY is dropped.
+  EXPECT_EQ(log.find("INPUT:CREDIT5"), log.rfind("INPUT:CREDIT5")) << log;
+}
+
+TEST(FrontEndInput, SameScriptGivesTheSameFrames) {
+  std::vector<std::string> frames[2];
+  for (int runIndex = 0; runIndex < 2; ++runIndex) {
+    const std::string home = MakeInstallation("frames" + std::to_string(runIndex));
+    WriteFile(home, "frames.txt",
+              "50 snap start\n100 key 40\n150 snap down\n300 key 38 down\n900 key 38 up\n"
+              "950 snap held\n1000 quit\n");
+    const std::string dump = home + "/frames";
+    std::filesystem::create_directories(dump);
+    const auto run = RunOmbrix(home, "", {{"OMBRIX_INPUT_SCRIPT", home + "/frames.txt"},
+                                          {"OMBRIX_FRAME_DUMP", dump}});
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.exitCode, 0u);
+    for (const char* name : {"start", "down", "held", "last"}) {
+      const std::string png = ReadFile(dump + "/" + name + ".png");
+      EXPECT_FALSE(png.empty()) << name;
+      frames[runIndex].push_back(png);
+    }
+  }
+  EXPECT_EQ(frames[0], frames[1]);
+}
+
+}  // namespace
+
+namespace {
+
+// A command run at start: the deactivation comes right after the start and the activation
+// when the process has ended, once each; OMBRIX_MAX_SECONDS also ends a run that waits.
+TEST(FrontEndStart, CommandAtStartDeactivatesUntilItsProcessEnds) {
+  struct Case {
+    const char* name;
+    const char* command;
+    const char* maxSeconds;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      // Escape seen by the keyboard hook while away ends the command (ESCAPEKILLPROCESS).
+      {"escape", "sleep 5", "3",
+       {"RunCommand sleep 5", "ReturnFromGame 0", "Process Terminated!!!!", "ReturnFromGame 1",
+        "OMBRIX_MAX_SECONDS reached"}},
+      {"short", "sleep 0.2", "3",
+       {"RunCommand sleep 0.2", "ReturnFromGame 0", "ReturnFromGame 1", "OMBRIX_MAX_SECONDS reached",
+        "ShowGreetingsAndExit"}},
+      {"waiting", "sleep 3", "1",
+       {"RunCommand sleep 3", "ReturnFromGame 0", "OMBRIX_MAX_SECONDS reached", "ShowGreetingsAndExit"}},
+  };
+  for (const Case& c : cases) {
+    const std::string home = MakeInstallation(std::string("command_") + c.name);
+    WriteFile(home, "Demo.LIST.CFG",
+              ReadFile(home + "/Demo.LIST.CFG") + "ESCAPEKILLPROCESS=YES\r\nRUNCOMMANDLINEATSTART=YES\r\n" +
+                  "STARTUPCOMMANDLINE=" + c.command + "\r\n");
+    WriteFile(home, "hook.txt", "500 hook 27\n");
+    const std::string debug = home + "/debug.log";
+    std::map<std::string, std::string> env = {{"OMBRIX_MAX_SECONDS", c.maxSeconds}, {"OMBRIX_DEBUG_LOG", debug}};
+    if (std::string(c.name) == "escape") env["OMBRIX_INPUT_SCRIPT"] = home + "/hook.txt";
+    const auto run = RunOmbrix(home, "", env);
+    ASSERT_TRUE(run.ended) << c.name;
+    EXPECT_EQ(run.exitCode, 0u) << c.name;
+    const std::string log = ReadFile(debug);
+    EXPECT_EQ(FindInOrder(log, c.want), -1) << c.name << "\n" << log;
+    size_t deactivations = 0;
+    for (size_t p = log.find("ReturnFromGame 0"); p != std::string::npos; p = log.find("ReturnFromGame 0", p + 1))
+      ++deactivations;
+    EXPECT_EQ(deactivations, 1u) << c.name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FrontEndIdle, ScreenSaverStartsAfterTheDelayAndStopsOnAKey) {
+  const std::string home = MakeInstallation("saver");
+  WriteFile(home, "Demo.LIST.CFG",
+            ReadFile(home + "/Demo.LIST.CFG") + "SCREENSAVER=YES\r\nSCREENSAVERDELAY=500\r\n");
+  WriteFile(home, "saver.txt", "2000 key 40\n2500 quit\n");
+  const std::string debug = home + "/debug.log";
+  const auto run = RunOmbrix(home, "", {{"OMBRIX_INPUT_SCRIPT", home + "/saver.txt"},
+                                        {"OMBRIX_DEBUG_LOG", debug}});
+  ASSERT_TRUE(run.ended);
+  const std::string log = ReadFile(debug);
+  EXPECT_EQ(FindInOrder(log, {"#PLUGIN:_Init", "FirePluginScreenSaverStart", "ApplyEventLedMode",
+                              "INPUT:PLAYER1_DOWN", "FirePluginScreenSaverStop",
+                              "LEDWIZ_BACK_FROM_SCREEN_SAVER:", "MODE SELECT", "ApplyLedBoardMode"}),
+            -1)
+      << log;
+  // Told once each way.
+  EXPECT_EQ(log.find("FirePluginScreenSaverStart"), log.rfind("FirePluginScreenSaverStart"));
+  EXPECT_EQ(log.find("FirePluginScreenSaverStop"), log.rfind("FirePluginScreenSaverStop"));
+}
+
+}  // namespace
