@@ -3,6 +3,7 @@
 #include "frontend/app/app_actions.h"
 #include "frontend/app/key_input.h"
 #include "frontend/app/run_state.h"
+#include "frontend/display/compositor_services.h"
 #include "platform/win/clock.h"
 #include "platform/win/debug_output.h"
 
@@ -29,7 +30,7 @@ void NavigateList(uint32_t vk) {
 
 void ReloadList(const std::string& itemName) { DebugPrint("ReloadList " + itemName); }
 void ApplySelectionLedAndReload() { DebugPrint("ApplySelectionLedAndReload"); }
-std::string CurrentItemName() { return {}; }
+std::string CurrentItemName() { return CurrentMainListItem().name; }
 
 void SaveListPos(const std::string& path) { DebugPrint("SaveListPos " + path); }
 
@@ -46,19 +47,7 @@ void DrawConfigSelection() {}
 void DrawSubListScreen() {}
 void ShowDeviceStatusScreen() {}
 
-bool VideoWindowExists() { return false; }
-bool VideoWindowPlaying() { return false; }
-void CloseVideoWindow() { DebugPrint("CloseVideoWindow"); }
-void StopVideoWindow() { DebugPrint("StopVideoWindow"); }
-void VideoScreenKeys() {}
-bool MusicWindowExists() { return false; }
-bool IsMusicPlaying() { return false; }
-void CloseMusicWindow() { DebugPrint("CloseMusicWindow"); }
 void ToggleMusicPause() { DebugPrint("ToggleMusicPause"); }
-void PlayMusicFile(const std::string& path) { DebugPrint("PlayMusicFile " + path); }
-void SetMusicRepeat(bool repeat) { DebugPrint(repeat ? "SetMusicRepeat 1" : "SetMusicRepeat 0"); }
-void PlayVideoFile(const std::string& path) { DebugPrint("PlayVideoFile " + path); }
-void PlayIntroVideo(const std::string& path, bool) { DebugPrint("PlayIntroVideo " + path); }
 
 void ScreenSaverStep() {}
 void DeleteConvertedLayoutPictures() { DebugPrint("DeleteConvertedLayoutPictures"); }

@@ -8,6 +8,7 @@
 #include "frontend/app/run_state.h"
 #include "frontend/app/screen_state.h"
 #include "frontend/display/display_engine.h"
+#include "frontend/display/game_list_view.h"
 
 // Front-end state strings.
 std::string PreviewLayoutPath;
@@ -19,6 +20,9 @@ std::vector<std::string> ConfigHistory;
 std::string ActiveScreenFile;
 std::string FrontEndDirectory;
 std::string ExitPasswordEntry;
+
+// The configuration- and ".dat"-selection list.
+GameListView ConfigSelectionList;
 
 // The display (its constructor only seeds the random generator and writes two debug lines).
 DisplayEngineType DisplayEngine;

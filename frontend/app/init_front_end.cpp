@@ -10,7 +10,6 @@
 #include "frontend/config/front_end_config.h"
 #include "frontend/display/display_engine.h"
 #include "frontend/lists/game_list_store.h"
-#include "frontend/app/display_calls.h"
 #include "frontend/lists/lists_services.h"
 #include "frontend/scripting/scripting_services.h"
 #include "platform/fs/fs.h"
@@ -35,7 +34,7 @@ void ShowCursorFlag(bool show) {
   CursorShown = show ? 1 : 0;
 }
 
-// Step 8: chooses and activates the start configuration. 0 when it cannot be opened.
+// Chooses and activates the start configuration. 0 when it cannot be opened.
 int ActivateStartConfiguration() {
   auto& c = FrontEndConfig;
   PlugAndPlayStart = 0;
@@ -69,7 +68,7 @@ int ActivateStartConfiguration() {
   return 1;
 }
 
-// Step 14. False when a non-exclusive display never became ready.
+// Brings the display up. False when a non-exclusive display never became ready.
 bool StartDisplay() {
   auto& c = FrontEndConfig;
   auto& d = DisplayEngine;
@@ -91,7 +90,7 @@ void StartGlobalMusic() {
   auto& c = FrontEndConfig;
   const std::string music = c.GLOBALFILE + ".mp3";
   if (CommandEntryRun || c.MUSICENABLED != "YES" || !ombrix::fs::FileExists(music)) return;
-  CloseMusicWindow();
+  if (IsMusicPlaying()) CloseMusicWindow();
   PlayMusicFile(music);
   SetMusicRepeat(c.LOOPMP3 == "YES" || c.LOOPMP3 == "yes");
   c.GlobalMusicPlaying = "YES";

@@ -2,14 +2,17 @@
 #include "frontend/app/main_tick.h"
 
 #include "frontend/app/app_actions.h"
-#include "frontend/app/screen_state.h"
 #include "frontend/app/run_state.h"
+#include "frontend/app/screen_state.h"
 #include "frontend/config/front_end_config.h"
+#include "frontend/display/compositor_services.h"
 #include "frontend/display/display_engine.h"
+#include "frontend/display/frame_drawing.h"
 #include "frontend/display/list_text_sprite.h"
+#include "frontend/display/text_list_view.h"
 #include "frontend/lists/game_list_store.h"
-#include "frontend/app/display_calls.h"
 #include "platform/fs/fs.h"
+#include "frontend/app/video_window.h"
 #include "platform/win/clock.h"
 #include "platform/win/debug_output.h"
 
@@ -44,6 +47,7 @@ bool DrawScreen() {
   auto& c = FrontEndConfig;
   if (VideoWindowExists() && VideoWindowPlaying()) {
     DisplayEngine.DirectDraw->FlipToGDISurface();
+    PaintVideoWindow();  // the video window's picture stands in for the frame
     return false;
   }
   if (PasswordScreenOpen) {
@@ -55,7 +59,7 @@ bool DrawScreen() {
   } else if (GameRunning) {
     ShowLoadingScreen();
   } else {
-    DisplayDrawFrame();
+    DrawFrame();
     if (c.DEVICELOG == "YES") ShowDeviceStatusScreen();
     if (c.SHOWFRAME == "YES") {
       ++FrameCount;
@@ -98,11 +102,11 @@ void PlayQueue() {
     PlayQueuePlaying = 0;
     return;
   }
-  if (TextListActive) DisplayHighlightPlayQueue();
+  if (TextListActive) MainTextList().SetHighlightList(&GameListStore.JukeboxQueue);
   if (!PlayQueuePlaying) return;
   if (c.JUKEBOX == "YES" && !IsMusicPlaying()) {
     PlayMusicFile(c.ROMDIR + TakeNewestQueued() + "." + c.ROMEXTENSION);
-    if (TextListActive) DisplayHighlightPlayQueue();
+    if (TextListActive) MainTextList().SetHighlightList(&GameListStore.JukeboxQueue);
   } else if (c.VIDEO == "YES" && !VideoWindowPlaying()) {
     PlayVideoFile(c.ROMDIR + TakeNewestQueued() + "." + c.ROMEXTENSION);
   }
@@ -139,7 +143,7 @@ void MainTick() {
   if (!DisplayEngine.SurfacesReady) return;
   if (GameRunning) {
     ShowLoadingScreen();
-    DisplayRedrawBackdrop();
+    RedrawBackdrop();
     if (c.LOADSLEEP > 0) ombrix::win::Sleep(static_cast<uint32_t>(c.LOADSLEEP));
     return;
   }

@@ -1,29 +1,29 @@
 // The message loop, the window procedure, the Escape exit and the demo timer.
 #include "frontend/app/message_loop.h"
 
+#include "common/win_text.h"
 #include "frontend/app/app_actions.h"
 #include "frontend/app/key_input.h"
 #include "frontend/app/keyboard_hook.h"
+#include "frontend/app/list_calls.h"
 #include "frontend/app/main_tick.h"
 #include "frontend/app/program_start.h"
 #include "frontend/app/run_state.h"
 #include "frontend/app/screen_state.h"
 #include "frontend/config/front_end_config.h"
 #include "frontend/display/display_engine.h"
+#include "frontend/display/game_list_view.h"
 #include "frontend/lists/game_list_store.h"
-#include "frontend/app/display_calls.h"
-#include "frontend/app/list_calls.h"
 #include "frontend/lists/lists_services.h"
 #include "frontend/scripting/scripting_services.h"
-#include "common/win_text.h"
 #include "platform/input/input.h"
 #include "platform/win/clock.h"
 #include "platform/win/debug_output.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
-#include <string>
 
 namespace {
 
@@ -130,17 +130,28 @@ void IdlePass() {
 // The configuration list over the ".cfg" (kind 1) or ".dat" (kind 2) entries.
 void OpenConfigList(int32_t kind) {
   auto& c = FrontEndConfig;
+  auto& list = ConfigSelectionList;
+  const int32_t w = c.LayoutWidth, h = c.LayoutHeight;
+  list.SetDrawMode(c.ORIENTATION);
+  list.Configure(&DisplayEngine, w / 4, h / 4, w / 2, h / 2, 10, 4, 1, 4);
+  list.Items.RemoveAll();
+  list.SetSelectionSprite("systemLayout\\ConfListSelection.png", c.TRANSPARENT_COLOR);
+  list.SetBackground("systemLayout\\ConfListBkGround.png", c.TRANSPARENT_COLOR);
+  list.SetAlpha(200, 150);
+  list.SetFontFace("Courier");
+  list.SetTextColour(0xFF0000);
+  list.FirstShown = 0;
+  list.SetSelectedRow(0);
   const StringArray& names = kind == 1 ? GameListStore.ConfigFileNames : GameListStore.DatFileNames;
   const std::string extension = kind == 1 ? ".cfg" : ".dat";
-  std::vector<std::string> entries;
   for (const std::string& name : names) {
     // The scans keep the names without extension; an entry that still has it loses it, and
     // a name with a dot of its own ("Games.LIST") stays whole.
-    const bool hasExtension = name.size() > 4 && ombrix::EqualsNoCase(std::string_view(name).substr(name.size() - 4), extension);
-    entries.push_back(hasExtension ? name.substr(0, name.size() - 4) : name);
+    const bool hasExtension =
+        name.size() > 4 && ombrix::EqualsNoCase(std::string_view(name).substr(name.size() - 4), extension);
+    const std::string shown = hasExtension ? name.substr(0, name.size() - 4) : name;
+    list.AddItem(shown + extension, shown);
   }
-  DisplayConfigureConfigSelectionList(c.ORIENTATION, c.LayoutWidth, c.LayoutHeight, c.TRANSPARENT_COLOR, entries,
-                                      kind);
   ConfigListKind = kind;
   ConfigSelectionOpen = 1;
 }

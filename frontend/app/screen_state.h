@@ -17,5 +17,9 @@ extern uint8_t SubListRoutingActive;    // keys go to NavigateList
 extern int32_t FrameCount;              // frames since the last frame-rate display
 extern uint32_t FrameCountTick;         // tick of the last frame-rate display
 
+// The configuration- and ".dat"-selection list shown over the list screen.
+class GameListView;
+extern GameListView ConfigSelectionList;
+
 // Tick of the last screen-saver step.
 extern uint32_t SaverStepTick;

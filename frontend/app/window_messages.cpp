@@ -17,13 +17,21 @@ struct Timer {
   uint32_t due;
 };
 
-std::mutex gQueueMutex;
-std::deque<MSG> gQueue;
-bool gQuitPosted = false;
-int gQuitCode = 0;
+// The posted messages. Posts may come from threads that outlive main (a watched process
+// ending after the program has left), so the queue is never destroyed.
+struct PostedQueue {
+  std::mutex mutex;
+  std::deque<MSG> messages;
+  bool quitPosted = false;
+  int quitCode = 0;
+};
+PostedQueue& Posted() {
+  static PostedQueue* queue = new PostedQueue;
+  return *queue;
+}
 WindowProcedure gProcedure = nullptr;
 bool gDestroyed = false;
-std::mutex gTimerMutex;  // KillTimer may come from the game watchdog
+std::mutex gTimerMutex;  // KillTimer may come from the game watchdog (main's lifetime only)
 std::vector<Timer> gTimers;
 
 LPARAM PointParam(int x, int y) {
@@ -31,8 +39,9 @@ LPARAM PointParam(int x, int y) {
 }
 
 void Enqueue(UINT message, WPARAM wParam, LPARAM lParam) {
-  std::lock_guard<std::mutex> lock(gQueueMutex);
-  gQueue.push_back({message, wParam, lParam});
+  PostedQueue& q = Posted();
+  std::lock_guard<std::mutex> lock(q.mutex);
+  q.messages.push_back({message, wParam, lParam});
 }
 
 // Turns one input event into the message the window would have received.
@@ -78,8 +87,9 @@ void PumpInput() {
 }
 
 bool QueueHasMessage() {
-  std::lock_guard<std::mutex> lock(gQueueMutex);
-  return !gQueue.empty() || gQuitPosted;
+  PostedQueue& q = Posted();
+  std::lock_guard<std::mutex> lock(q.mutex);
+  return !q.messages.empty() || q.quitPosted;
 }
 
 // The first timer that is due, moved to its next period.
@@ -131,9 +141,10 @@ void PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void PostQuitMessage(int exitCode) {
   {
-    std::lock_guard<std::mutex> lock(gQueueMutex);
-    gQuitPosted = true;
-    gQuitCode = exitCode;
+    PostedQueue& q = Posted();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    q.quitPosted = true;
+    q.quitCode = exitCode;
   }
   ombrix::input::WakeInputWait();
 }
@@ -157,15 +168,16 @@ bool GetMessage(MSG& msg) {
   for (;;) {
     PumpInput();
     {
-      std::lock_guard<std::mutex> lock(gQueueMutex);
-      if (!gQueue.empty()) {
-        msg = gQueue.front();
-        gQueue.pop_front();
+      PostedQueue& q = Posted();
+      std::lock_guard<std::mutex> lock(q.mutex);
+      if (!q.messages.empty()) {
+        msg = q.messages.front();
+        q.messages.pop_front();
         return true;
       }
-      if (gQuitPosted) {
-        gQuitPosted = false;
-        msg = {WM_QUIT, static_cast<WPARAM>(gQuitCode), 0};
+      if (q.quitPosted) {
+        q.quitPosted = false;
+        msg = {WM_QUIT, static_cast<WPARAM>(q.quitCode), 0};
         return false;
       }
     }
@@ -210,10 +222,11 @@ void KillTimer(WPARAM id) {
 }
 
 void ResetWindowMessagesForTest() {
-  std::lock_guard<std::mutex> lock(gQueueMutex);
-  gQueue.clear();
-  gQuitPosted = false;
-  gQuitCode = 0;
+  PostedQueue& q = Posted();
+  std::lock_guard<std::mutex> lock(q.mutex);
+  q.messages.clear();
+  q.quitPosted = false;
+  q.quitCode = 0;
   {
     std::lock_guard<std::mutex> timerLock(gTimerMutex);
     gTimers.clear();

@@ -78,12 +78,3 @@ void UpdateAllPluginGameVariables() {
     if (PluginSlots[slot].Loaded) UpdatePluginGameVariables(slot);
 }
 
-void LoadGameLedFile(const std::string& gameBaseName) { DebugPrint("LoadGameLedFile " + gameBaseName); }
-
-void LoadLedAnimation(const std::string& scriptFileName) {
-  DebugPrint("LoadLedAnimation " + scriptFileName);
-}
-
-void ApplyEventLedMode() { DebugPrint("ApplyEventLedMode"); }
-void ApplyLedBoardMode() { DebugPrint("ApplyLedBoardMode"); }
-void RandomLightShowThread() { DebugPrint("RandomLightShowThread"); }

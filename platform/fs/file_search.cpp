@@ -36,32 +36,39 @@ bool MatchesWildcard(std::string_view pattern, std::string_view name) {
 std::vector<FoundFile> FindFiles(std::string_view pattern) {
   std::vector<FoundFile> found;
   const size_t cut = pattern.find_last_of("\\/");
-  std::string folderPart = cut == std::string_view::npos ? "" : std::string(pattern.substr(0, cut + 1));
+  const std::string folderPart = cut == std::string_view::npos ? "" : std::string(pattern.substr(0, cut + 1));
   const std::string_view namePattern = cut == std::string_view::npos ? pattern : pattern.substr(cut + 1);
   if (namePattern.empty()) return found;
-  std::string folder = folderPart.empty() ? "." : ResolvePath(folderPart);
+  const std::string folder = folderPart.empty() ? "." : ResolvePath(folderPart);
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return found;
+  std::vector<std::string> keys;  // upper-cased names, the sort key
   while (dirent* e = ::readdir(dir)) {
     const std::string_view name = e->d_name;
     if (name == "." || name == "..") continue;
     if (!MatchesWildcard(namePattern, name)) continue;
     FoundFile file;
     file.name = e->d_name;
-    struct stat st;
-    const std::string full = folder == "/" ? "/" + file.name : folder + "/" + file.name;
-    if (::stat(full.c_str(), &st) == 0) {
-      file.isDirectory = S_ISDIR(st.st_mode);
-      file.size = static_cast<uint64_t>(st.st_size);
+    if (e->d_type == DT_DIR) {
+      file.isDirectory = true;
+    } else if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+      struct stat st;
+      const std::string full = folder.back() == '/' ? folder + file.name : folder + "/" + file.name;
+      file.isDirectory = ::stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     }
+    keys.push_back(ToUpper1252(file.name));
     found.push_back(std::move(file));
   }
   ::closedir(dir);
-  std::sort(found.begin(), found.end(), [](const FoundFile& a, const FoundFile& b) {
-    const std::string ua = ToUpper1252(a.name), ub = ToUpper1252(b.name);
-    return ua != ub ? ua < ub : a.name < b.name;
+  std::vector<size_t> order(found.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return keys[a] != keys[b] ? keys[a] < keys[b] : found[a].name < found[b].name;
   });
-  return found;
+  std::vector<FoundFile> sorted;
+  sorted.reserve(found.size());
+  for (size_t i : order) sorted.push_back(std::move(found[i]));
+  return sorted;
 }
 
 }  // namespace ombrix::fs

@@ -35,7 +35,6 @@ bool IsDirectory(std::string_view path);
 struct FoundFile {
   std::string name;  // the name on disk, without folder
   bool isDirectory = false;
-  uint64_t size = 0;
 };
 
 // A folder search as FindFirstFile/FindNextFile give it: `pattern` is a folder followed by

@@ -62,7 +62,8 @@ void WakeInputWait();
 bool IsKeyDown(int vk);
 
 // Joystick 1 as the multimedia services report it. False when no joystick is present.
-// A script that moves the joystick makes a virtual joystick present with range 0..65535.
+// A script with joystick lines makes a virtual joystick present from the start, range
+// 0..65535, centred until its first line.
 // Script lines number the buttons 1..32 ("joy button 1" is bit 0); events carry 0..31.
 struct JoystickCaps {
   uint32_t xMin = 0, xMax = 65535, yMin = 0, yMax = 65535;

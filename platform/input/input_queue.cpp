@@ -47,9 +47,17 @@ struct State {
 
 State gState;
 
-std::mutex gWakeMutex;
-std::condition_variable gWakeCv;
-bool gWakePending = false;
+// Wake-ups may come from threads that outlive main (a watched process ending after the
+// program has left), so this state is never destroyed.
+struct WakeState {
+  std::mutex mutex;
+  std::condition_variable cv;
+  bool pending = false;
+};
+WakeState& Wake() {
+  static WakeState* state = new WakeState;
+  return *state;
+}
 
 void LoadScript() {
   const char* path = std::getenv("OMBRIX_INPUT_SCRIPT");
@@ -63,6 +71,11 @@ void LoadScript() {
   gState.script = ParseInputScript(text, &errors);
   for (const auto& e : errors)
     std::fprintf(stderr, "input script %s:%d: %s (line skipped)\n", path, e.line, e.text.c_str());
+  // A script that uses the joystick has it plugged in from the start, so the front end
+  // finds it when it sets the joystick up.
+  for (const auto& se : gState.script)
+    if (se.event.kind == EventKind::JoyAxis || se.event.kind == EventKind::JoyButton)
+      gState.joystickPresent = true;
 }
 
 // Absolute tick of the next script event or repeat, when the loop has started.
@@ -161,9 +174,10 @@ void Apply(InputEvent& e, bool fromSdl) {
 }
 
 bool TakeWake() {
-  std::lock_guard<std::mutex> lock(gWakeMutex);
-  const bool woken = gWakePending;
-  gWakePending = false;
+  WakeState& w = Wake();
+  std::lock_guard<std::mutex> lock(w.mutex);
+  const bool woken = w.pending;
+  w.pending = false;
   return woken;
 }
 
@@ -216,8 +230,9 @@ bool WaitInputEvent(InputEvent& event, uint32_t timeoutMs) {
       got = sdl::Wait(event, slice);
       if (got) Apply(event, true);
     } else {
-      std::unique_lock<std::mutex> lock(gWakeMutex);
-      gWakeCv.wait_for(lock, std::chrono::milliseconds(slice), [] { return gWakePending; });
+      WakeState& w = Wake();
+      std::unique_lock<std::mutex> lock(w.mutex);
+      w.cv.wait_for(lock, std::chrono::milliseconds(slice), [&w] { return w.pending; });
     }
     const auto waited = static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                   std::chrono::steady_clock::now() - before).count());
@@ -232,11 +247,12 @@ bool WaitInputEvent(InputEvent& event, uint32_t timeoutMs) {
 }
 
 void WakeInputWait() {
+  WakeState& w = Wake();
   {
-    std::lock_guard<std::mutex> lock(gWakeMutex);
-    gWakePending = true;
+    std::lock_guard<std::mutex> lock(w.mutex);
+    w.pending = true;
   }
-  gWakeCv.notify_all();
+  w.cv.notify_all();
   sdl::Wake();
 }
 

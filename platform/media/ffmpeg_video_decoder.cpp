@@ -10,6 +10,7 @@ extern "C" {
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -182,9 +183,18 @@ class FfmpegVideoDecoder final : public VideoDecoder {
         SWS_BILINEAR, nullptr, nullptr, nullptr);
     scaler_.reset(context);
     if (context == nullptr) return false;
-    uint8_t* planes[4] = {dest.bits, nullptr, nullptr, nullptr};
-    int strides[4] = {dest.pitch, 0, 0, 0};
+    // The scaler may write past the end of a row, so it fills a padded buffer of its own and
+    // the rows are copied at the destination's pitch.
+    const int stride = FFALIGN(dest.width * 2, 64);
+    rgb_.resize(static_cast<std::size_t>(stride) * (dest.height + 1) + 64);
+    uint8_t* planes[4] = {rgb_.data(), nullptr, nullptr, nullptr};
+    int strides[4] = {stride, 0, 0, 0};
     sws_scale(context, picture_->data, picture_->linesize, 0, picture_->height, planes, strides);
+    for (int32_t y = 0; y < dest.height; ++y) {
+      std::memcpy(dest.bits + static_cast<std::ptrdiff_t>(y) * dest.pitch,
+                  rgb_.data() + static_cast<std::ptrdiff_t>(y) * stride,
+                  static_cast<std::size_t>(dest.width) * 2);
+    }
     return true;
   }
 
@@ -229,6 +239,7 @@ class FfmpegVideoDecoder final : public VideoDecoder {
   std::unique_ptr<SwrContext, SwrFreer> resampler_;
   std::shared_ptr<PcmStream> sound_;
   std::vector<int16_t> pcm_;
+  std::vector<uint8_t> rgb_;
   int32_t rate_ = 0, scale_ = 0, frameCount_ = 0;
   int64_t durationMs_ = 0, startTime_ = 0, pictureMs_ = 0, picturesRead_ = 0;
   bool havePicture_ = false, inputEnded_ = false;
@@ -254,7 +265,7 @@ std::unique_ptr<VideoDecoder> OpenVideoDecoder(const std::string& path,
 
 int64_t ProbeMediaDurationMs(const std::string& path) {
   FormatPtr format = OpenFormat(path);
-  if (!format) return -1;
+  if (!format || format->nb_streams == 0) return -1;
   if (format->duration == AV_NOPTS_VALUE || format->duration < 0) return 0;
   return format->duration / (AV_TIME_BASE / 1000);
 }

@@ -6,6 +6,8 @@
 namespace ombrix::media {
 namespace {
 std::atomic<uint32_t> nextTimerId{1};
+// The timer whose tick runs on this thread (a timer's own thread never touches thread_).
+thread_local const PeriodicTimer* tickingTimer = nullptr;
 }
 
 PeriodicTimer::~PeriodicTimer() { Kill(); Join(); }
@@ -22,6 +24,7 @@ uint32_t PeriodicTimer::Start(int32_t periodMs, std::function<void()> tick) {
   id_ = id;
   running_ = true;
   thread_ = std::thread([this, periodMs, tick = std::move(tick)] {
+    tickingTimer = this;
     const auto period = std::chrono::milliseconds(periodMs);
     auto due = std::chrono::steady_clock::now() + period;
     std::unique_lock lock(mutex_);
@@ -47,11 +50,11 @@ void PeriodicTimer::Kill() {
     stop_ = true;
   }
   wake_.notify_all();
-  if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) Join();
+  Join();
 }
 
 void PeriodicTimer::Join() {
-  if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+  if (tickingTimer != this && thread_.joinable()) thread_.join();
 }
 
 }  // namespace ombrix::media

@@ -3,6 +3,7 @@
 
 #include "platform/fs/fs.h"
 #include "platform/media/audio_backends.h"
+#include "platform/media/video_decoder.h"
 
 namespace ombrix::media {
 namespace {
@@ -26,7 +27,8 @@ class NoneAudio final : public AudioDevice {
   const char* Name() const override { return "none"; }
 
   bool PlayCue(const std::string& path) override {
-    if (!fs::IsFileReadable(path)) return false;
+    // Refused as the mixer would refuse it: a file that holds no sound.
+    if (ProbeMediaDurationMs(path) < 0) return false;
     lastCue_ = path;
     return true;
   }

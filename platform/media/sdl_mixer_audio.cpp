@@ -17,10 +17,9 @@ constexpr int kCueChannel = 0;
 class SdlMusic final : public MusicTrack {
  public:
   explicit SdlMusic(const std::string& path) : music_(Mix_LoadMUS(fs::ResolvePath(path).c_str())) {}
+  // Freeing a music that plays stops it (and no other).
   ~SdlMusic() override {
-    if (music_ == nullptr) return;
-    if (playing_) Mix_HaltMusic();
-    Mix_FreeMusic(music_);
+    if (music_ != nullptr) Mix_FreeMusic(music_);
   }
   bool Loaded() const override { return music_ != nullptr; }
 

@@ -56,7 +56,8 @@ class VideoDecoder {
 std::unique_ptr<VideoDecoder> OpenVideoDecoder(const std::string& path,
                                                std::shared_ptr<PcmStream> sound = nullptr);
 
-// Length of any media file (sound or video) in milliseconds; -1 when it cannot be opened.
+// Length of any media file (sound or video) in milliseconds; 0 when the file does not say,
+// -1 when it cannot be opened or holds no stream.
 int64_t ProbeMediaDurationMs(const std::string& path);
 
 }  // namespace ombrix::media

@@ -375,7 +375,11 @@ int32_t DrawText(Surface& surface, const Font& font, std::string_view text, Rect
     else if (format & DT_BOTTOM) top = rect.bottom - cell;
   }
   const Rect bounds{0, 0, surface.Width(), surface.Height()};
-  const Rect clip = (format & DT_NOCLIP) ? bounds : Intersect(rect, bounds);
+  // The clip rectangle is taken with its corners in order, as GDI orders a clip rectangle:
+  // a vertical list's rectangle comes with its top below its bottom.
+  const Rect ordered{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
+                     std::max(rect.left, rect.right), std::max(rect.top, rect.bottom)};
+  const Rect clip = (format & DT_NOCLIP) ? bounds : Intersect(ordered, bounds);
   int32_t y = top;
   for (const Line& line : lines) {
     int32_t x = rect.left;

@@ -6,6 +6,8 @@
 #include "frontend/app/screen_state.h"
 #include "frontend/config/front_end_config.h"
 #include "frontend/display/display_engine.h"
+#include "frontend/display/game_list_view.h"
+#include "frontend/lists/game_list_store.h"
 #include "frontend/scripting/scripting_services.h"
 #include "platform/win/clock.h"
 
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,12 +26,19 @@ namespace {
 
 // Debug output to a file of the test, set before anything writes to it.
 const std::string kDebugLog = [] {
-  const std::string path = ::testing::TempDir() + "key_input_test_debug.log";
+  // One file per process: CTest runs the cases as separate processes at once.
+  const std::string path =
+      ::testing::TempDir() + "key_input_test_debug_" + std::to_string(std::random_device{}()) + ".log";
   std::remove(path.c_str());
   setenv("OMBRIX_DEBUG_LOG", path.c_str(), 1);
   setenv("OMBRIX_CLOCK", "virtual", 1);
   return path;
 }();
+
+// Removes the file when the program ends (also after a run that only lists the tests).
+struct DebugLogCleanup {
+  ~DebugLogCleanup() { std::remove(kDebugLog.c_str()); }
+} const kCleanup;
 
 std::string ReadAll() {
   std::ifstream in(kDebugLog, std::ios::binary);
@@ -201,6 +211,7 @@ TEST_F(KeyInputTest, WindowProcedureKeyRoutingAndEscape) {
   MainWndProc(WM_KEYDOWN, 27, 0);
   calls = Calls();
   EXPECT_NE(std::find(calls.begin(), calls.end(), "SaveListPos Games.cfg.mem"), calls.end());
+  ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.back(), "ShowGreetingsAndExit");
   SetMainWindowProcedure(&MainWndProc);
   MSG msg;
@@ -223,6 +234,35 @@ TEST_F(KeyInputTest, DemoTimerEndsAnUnpaidDemoRun) {
   // Another timer id does nothing.
   MainWndProc(WM_TIMER, 1, 0);
   EXPECT_TRUE(Calls().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KeyInputTest, ConfigurationListOpensAndTakesTheKeys) {
+  GameListStore.ConfigFileNames.Clear();
+  MainWndProc(WM_KEYDOWN, 65, 0);  // PLAYER2_BT1 without SELECTCONFENABLED: nothing
+  EXPECT_EQ(ConfigSelectionOpen, 0);
+  FrontEndConfig.SELECTCONFENABLED = "YES";
+  MainWndProc(WM_KEYDOWN, 65, 0);  // an empty list: nothing
+  EXPECT_EQ(ConfigSelectionOpen, 0);
+  GameListStore.ConfigFileNames.Add("Games.LIST");
+  GameListStore.ConfigFileNames.Add("Old.cfg");
+  MainWndProc(WM_KEYDOWN, 65, 0);
+  EXPECT_EQ(ConfigSelectionOpen, 1);
+  EXPECT_EQ(ConfigListKind, 1);
+  ASSERT_EQ(ConfigSelectionList.GetCount(), 2);
+  EXPECT_EQ(ConfigSelectionList.GetCurrentName(), "Games.LIST.cfg");
+  EXPECT_EQ(ConfigSelectionList.GetCurrentText(), "Games.LIST");
+  // Once the frame routine routes the keys, they go to the list and not to KeyDown.
+  Calls();
+  ConfigRoutingActive = 1;
+  MainWndProc(WM_KEYDOWN, 40, 0);
+  EXPECT_EQ(Calls(), (Lines{"OpenSelectedEntry 40"}));
+  ConfigRoutingActive = 0;
+  ConfigSelectionOpen = 0;
+  GameListStore.ConfigFileNames.Clear();
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ TEST_F(MainTickTest, LaunchShowsTheLoadingScreenAndSleeps) {
   const uint32_t before = Now();
   MainTick();
   EXPECT_EQ(Now() - before, 45u);
-  EXPECT_EQ(screen.PresentedFrameCount(), frames);
+  // The loading screen over the backdrop: one present, then the load sleep.
+  EXPECT_EQ(screen.PresentedFrameCount(), frames + 1);
   GameRunning = 0;
 }
 

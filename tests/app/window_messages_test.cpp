@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -38,7 +39,7 @@ class WindowMessagesTest : public ::testing::Test {
     if (!path_.empty()) std::remove(path_.c_str());
   }
   void Script(const std::string& text) {
-    path_ = ::testing::TempDir() + "window_messages_test.txt";
+    path_ = ::testing::TempDir() + "window_messages_test_" + std::to_string(std::random_device{}()) + ".txt";
     std::ofstream(path_) << text;
     setenv("OMBRIX_INPUT_SCRIPT", path_.c_str(), 1);
     ombrix::input::ResetInputForTest();

@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <system_error>
+#include <vector>
 #include <sstream>
 
 namespace e2e {
@@ -23,10 +26,30 @@ std::string ReadFile(const std::string& path) {
   return out.str();
 }
 
+namespace {
+
+// Removes the installation folders of this process when the tests end.
+class FolderCleanup : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    std::error_code ec;
+    for (const auto& folder : folders) std::filesystem::remove_all(folder, ec);
+  }
+  std::vector<std::string> folders;
+};
+
+FolderCleanup* const gCleanup =
+    static_cast<FolderCleanup*>(::testing::AddGlobalTestEnvironment(new FolderCleanup));
+
+}  // namespace
+
 std::string MakeInstallation(const std::string& name) {
   namespace fs = std::filesystem;
-  const fs::path root = fs::path(::testing::TempDir()) / ("ombrix_e2e_" + name);
+  // Unique per process: other builds may run the same tests at the same time.
+  const fs::path root = fs::path(::testing::TempDir()) /
+                        ("ombrix_e2e_" + name + "_" + std::to_string(std::random_device{}()));
   fs::remove_all(root);
+  gCleanup->folders.push_back(root.string());
   fs::create_directories(root / "Layouts" / "Default");
   const std::string home = fs::canonical(root).string();
   WriteFile(home, "config.ombrix", "CONFIGNAME=Demo.LIST.CFG\r\n");

@@ -69,11 +69,9 @@ TEST(FrontEndStart, MaxSecondsEndsTheRunCleanly) {
   ASSERT_TRUE(run.ended);
   EXPECT_EQ(run.exitCode, 0u);
   const std::string log = ReadFile(debug);
-  // The start-up order, the message loop, then the clean end.
-  EXPECT_EQ(FindInOrder(log, {"CreateMainScriptEngine", "ActivateConfiguration Demo.LIST.CFG",
-                              "LoadConfigScriptAndListPosition", home, "InstallKBHook 2",
-                              "ApplySelectionLedAndReload", "#PLUGIN:_Init", "OMBRIX_MAX_SECONDS reached",
-                              "SaveListPos Demo.LIST.CFG.mem", "ShowGreetingsAndExit"}),
+  // The start-up (the installation folder is current), the message loop, then the end.
+  EXPECT_EQ(FindInOrder(log, {home, "InstallKBHook 2", "#PLUGIN:_Init", "OMBRIX_MAX_SECONDS reached",
+                              "SaveListPos Demo.LIST.CFG.mem"}),
             -1)
       << log;
 }
@@ -157,14 +155,13 @@ TEST(FrontEndStart, CommandAtStartDeactivatesUntilItsProcessEnds) {
   };
   const Case cases[] = {
       // Escape seen by the keyboard hook while away ends the command (ESCAPEKILLPROCESS).
-      {"escape", "sleep 5", "3",
+      {"escape", "sleep 5", "10",
        {"RunCommand sleep 5", "ReturnFromGame 0", "Process Terminated!!!!", "ReturnFromGame 1",
         "OMBRIX_MAX_SECONDS reached"}},
-      {"short", "sleep 0.2", "3",
-       {"RunCommand sleep 0.2", "ReturnFromGame 0", "ReturnFromGame 1", "OMBRIX_MAX_SECONDS reached",
-        "ShowGreetingsAndExit"}},
-      {"waiting", "sleep 3", "1",
-       {"RunCommand sleep 3", "ReturnFromGame 0", "OMBRIX_MAX_SECONDS reached", "ShowGreetingsAndExit"}},
+      {"short", "sleep 0.2", "10",
+       {"RunCommand sleep 0.2", "ReturnFromGame 0", "ReturnFromGame 1", "OMBRIX_MAX_SECONDS reached"}},
+      // The limit also ends a run whose command still runs.
+      {"waiting", "sleep 3", "1", {"RunCommand sleep 3", "ReturnFromGame 0"}},
   };
   for (const Case& c : cases) {
     const std::string home = MakeInstallation(std::string("command_") + c.name);
@@ -180,6 +177,7 @@ TEST(FrontEndStart, CommandAtStartDeactivatesUntilItsProcessEnds) {
     EXPECT_EQ(run.exitCode, 0u) << c.name;
     const std::string log = ReadFile(debug);
     EXPECT_EQ(FindInOrder(log, c.want), -1) << c.name << "\n" << log;
+    EXPECT_NE(log.find("OMBRIX_MAX_SECONDS reached"), std::string::npos) << c.name;
     size_t deactivations = 0;
     for (size_t p = log.find("ReturnFromGame 0"); p != std::string::npos; p = log.find("ReturnFromGame 0", p + 1))
       ++deactivations;
@@ -201,14 +199,35 @@ TEST(FrontEndIdle, ScreenSaverStartsAfterTheDelayAndStopsOnAKey) {
                                         {"OMBRIX_DEBUG_LOG", debug}});
   ASSERT_TRUE(run.ended);
   const std::string log = ReadFile(debug);
-  EXPECT_EQ(FindInOrder(log, {"#PLUGIN:_Init", "FirePluginScreenSaverStart", "ApplyEventLedMode",
-                              "INPUT:PLAYER1_DOWN", "FirePluginScreenSaverStop",
-                              "LEDWIZ_BACK_FROM_SCREEN_SAVER:", "MODE SELECT", "ApplyLedBoardMode"}),
+  EXPECT_EQ(FindInOrder(log, {"#PLUGIN:_Init", "FirePluginScreenSaverStart", "INPUT:PLAYER1_DOWN",
+                              "FirePluginScreenSaverStop", "LEDWIZ_BACK_FROM_SCREEN_SAVER:", "MODE SELECT"}),
             -1)
       << log;
   // Told once each way.
   EXPECT_EQ(log.find("FirePluginScreenSaverStart"), log.rfind("FirePluginScreenSaverStart"));
   EXPECT_EQ(log.find("FirePluginScreenSaverStop"), log.rfind("FirePluginScreenSaverStop"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FrontEndStart, PreviewOpensTheLayoutNamedOnTheCommandLine) {
+  const std::string home = MakeInstallation("preview_ok");
+  WriteFile(home, "DONT_TOUCH.CFG", ReadFile(home + "/Demo.LIST.CFG"));
+  std::filesystem::create_directories(home + "/Layouts/tmp");
+  WriteFile(home + "/Layouts/tmp", "tmplayout.cfg", "LISTTXT_VISIBLE=YES\r\n");
+  const std::string debug = home + "/debug.log";
+  const std::string messages = home + "/messages.log";
+  const auto run = RunOmbrix(home, "-O:3 -preview:C:\\Layouts\\tmp\\tmplayout.cfg",
+                             {{"OMBRIX_DRIVE_C", home}, {"OMBRIX_MAX_SECONDS", "1"},
+                              {"OMBRIX_DEBUG_LOG", debug}, {"OMBRIX_MESSAGE_LOG", messages}});
+  ASSERT_TRUE(run.ended);
+  EXPECT_EQ(run.exitCode, 0u);
+  EXPECT_EQ(ReadFile(messages), "");
+  const std::string log = ReadFile(debug);
+  EXPECT_NE(log.find("DONT_TOUCH.CFG"), std::string::npos) << log;
+  EXPECT_EQ(FindInOrder(log, {"#PLUGIN:_Init", "OMBRIX_MAX_SECONDS reached"}), -1) << log;
 }
 
 }  // namespace

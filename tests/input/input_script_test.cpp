@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace ombrix::input {
@@ -113,7 +114,7 @@ TEST(InputScriptParse, TimesNeverGoBack) {
 class InputQueueTest : public ::testing::Test {
  protected:
   void Load(const std::string& text) {
-    path_ = ::testing::TempDir() + "input_queue_test.txt";
+    path_ = ::testing::TempDir() + "input_queue_test_" + std::to_string(std::random_device{}()) + ".txt";
     std::ofstream(path_) << text;
     setenv("OMBRIX_INPUT_SCRIPT", path_.c_str(), 1);
     ResetInputForTest();
@@ -146,8 +147,13 @@ TEST_F(InputQueueTest, EventsComeWhenDueAndLeaveState) {
        "71 mouse move -30 5\n80 mouse button left down\n");
   InputEvent e;
   EXPECT_FALSE(PollInputEvent(e));
+  // The script's joystick is there, centred, before its first line.
   JoystickCaps caps;
-  EXPECT_FALSE(GetJoystickCaps(caps));
+  ASSERT_TRUE(GetJoystickCaps(caps));
+  JoystickPosition centre;
+  ASSERT_TRUE(GetJoystickPosition(centre));
+  EXPECT_EQ(centre.x, 32767u);
+  EXPECT_EQ(centre.buttons, 0u);
   auto events = RunUntil(100);
   ASSERT_EQ(events.size(), 6u);
   EXPECT_TRUE(IsKeyDown(17));
@@ -174,6 +180,9 @@ TEST_F(InputQueueTest, EventsComeWhenDueAndLeaveState) {
 
 TEST_F(InputQueueTest, HeldKeyRepeatsUntilReleased) {
   Load("0 key 40 down\n1000 key 40 up\n");
+  // No joystick lines, no joystick.
+  JoystickCaps caps;
+  EXPECT_FALSE(GetJoystickCaps(caps));
   auto events = RunUntil(1100);
   int downs = 0, repeats = 0, ups = 0;
   for (const auto& e : events) {

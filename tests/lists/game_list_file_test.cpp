@@ -107,3 +107,24 @@ TEST_F(GameListFileTest, SortedGameListWithoutGamesIsNotCached) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameListFileTest, FirstUseNoticeOnlyForCachedScreensOutsidePreview) {
+  FrontEndConfig.SORTED2 = "YES";
+  FrontEndConfig.CHECKGAME = "NO";
+  FrontEndConfig.GAMELIST = Write("My.GAMELIST", "a.zip\r\n");
+  PreviewMode = 0;
+  BuildNoticeShown = 1;
+  FrontEndConfig.ISSELECTIONSCREEN = "YES";  // never cached: no notice
+  BuildGameListSorted();
+  EXPECT_EQ(BuildNoticeShown, 0);
+  EXPECT_EQ(Entries(GameListStore.GameNames), (std::vector<std::string>{"a"}));
+
+  FrontEndConfig.ISSELECTIONSCREEN = "NO";  // the notice, its pause, then the progress screen
+  BuildGameListSorted();
+  EXPECT_EQ(BuildNoticeShown, 1);
+  EXPECT_TRUE(std::filesystem::exists("Test.LIST.CFG.dynagamelst"));
+}
+
+}  // namespace

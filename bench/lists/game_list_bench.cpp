@@ -1,0 +1,140 @@
+// Game-list building on a ROM folder of about 45,000 games: scan + sort + cache write,
+// cache read, game-list file read, and `ls -f | sort` on the same folder as the baseline.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/text_lines.h"
+#include "frontend/config/front_end_config.h"
+#include "frontend/config/key_value_table.h"
+#include "frontend/lists/game_list_cache.h"
+#include "frontend/lists/game_list_file.h"
+#include "frontend/lists/game_list_store.h"
+#include "frontend/lists/list_state.h"
+#include "frontend/lists/rom_folder_scan.h"
+#include "platform/fs/fs.h"
+#include "platform/win/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The data set, made once: the ROM folder, a title dictionary and a game-list file.
+struct Dataset {
+  fs::path root;
+  std::string romDir;
+  size_t games = 0;
+
+  Dataset() {
+    root = fs::temp_directory_path() / ("ombrix_lists_bench_" + std::to_string(::getpid()));
+    fs::create_directories(root / "roms");
+    std::vector<std::string> lines, names;
+    std::string titles;
+    if (ombrix::ReadTextLines(OMBRIX_MAME_LISTFULL, lines) && lines.size() > 1000) {
+      for (size_t i = 1; i < lines.size(); ++i) names.push_back(lines[i].substr(0, lines[i].find(' ')));
+      titles = (root / "titles.txt").string();
+      fs::copy_file(OMBRIX_MAME_LISTFULL, titles);
+    } else {
+      for (int i = 0; i < 45000; ++i) names.push_back("game" + std::to_string(i * 7919 % 45000));
+    }
+    std::string gameList;
+    for (const std::string& name : names) {
+      std::ofstream(root / "roms" / (name + ".zip"));
+      gameList += name + ".zip\r\n";
+    }
+    std::ofstream(root / "games.GAMELIST", std::ios::binary) << gameList;
+    games = names.size();
+    romDir = (root / "roms").string() + "/";
+    fs::current_path(root);
+    FrontEndConfig.ResetDefaults();
+    FrontEndConfig.ROMDIR = romDir;
+    FrontEndConfig.GAMELIST = "games.GAMELIST";
+    CurrentConfigName = "Bench.LIST.CFG";
+    if (!titles.empty()) TitleDictionary.LoadByName(titles);
+  }
+  ~Dataset() {
+    std::error_code ignored;
+    fs::current_path(fs::temp_directory_path(), ignored);
+    fs::remove_all(root, ignored);
+  }
+};
+
+Dataset& Data() {
+  static Dataset data;
+  return data;
+}
+
+void SetGames(benchmark::State& state) {
+  state.counters["games"] = static_cast<double>(GameListStore.GameNames.size());
+}
+
+void BM_ScanSortCacheWrite(benchmark::State& state) {
+  Data();
+  FrontEndConfig.SORTED = "YES";
+  FrontEndConfig.SORTED2 = "NO";
+  for (auto _ : state) {
+    BuildListSortedSingleExt();
+    SaveGameListCache();
+  }
+  SetGames(state);
+}
+BENCHMARK(BM_ScanSortCacheWrite)->Unit(benchmark::kMillisecond);
+
+void BM_ScanByTitleCacheWrite(benchmark::State& state) {
+  Data();
+  FrontEndConfig.SORTED = "NO";
+  FrontEndConfig.SORTED2 = "YES";
+  for (auto _ : state) {
+    BuildListByTitleSingleExt();
+    SaveGameListCache();
+  }
+  SetGames(state);
+}
+BENCHMARK(BM_ScanByTitleCacheWrite)->Unit(benchmark::kMillisecond);
+
+void BM_CacheRead(benchmark::State& state) {
+  Data();
+  FrontEndConfig.SORTED = "YES";
+  FrontEndConfig.SORTED2 = "NO";
+  BuildListSortedSingleExt();
+  SaveGameListCache();
+  for (auto _ : state)
+    if (!LoadGameListCache()) state.SkipWithError("cache not valid");
+  SetGames(state);
+}
+BENCHMARK(BM_CacheRead)->Unit(benchmark::kMillisecond);
+
+void BM_GameListFileChecked(benchmark::State& state) {
+  Data();
+  FrontEndConfig.CHECKGAME = "YES";
+  for (auto _ : state) BuildListFromGameList();
+  SetGames(state);
+}
+BENCHMARK(BM_GameListFileChecked)->Unit(benchmark::kMillisecond);
+
+// The folder search alone (platform/fs), the part of the scan that is not the list's own.
+void BM_FolderSearchOnly(benchmark::State& state) {
+  const std::string pattern = Data().romDir + "*.zip";
+  for (auto _ : state) benchmark::DoNotOptimize(ombrix::fs::FindFiles(pattern));
+}
+BENCHMARK(BM_FolderSearchOnly)->Unit(benchmark::kMillisecond);
+
+// The baseline: the folder listed unsorted by `ls -f` and sorted by `sort`.
+void BM_LsSortBaseline(benchmark::State& state) {
+  const std::string command =
+      "/bin/sh -c \"ls -f '" + Data().romDir + "' | sort > /dev/null\"";
+  for (auto _ : state) {
+    ombrix::win::Process process;
+    if (!process.Start(command)) state.SkipWithError("cannot start the baseline");
+    process.Wait();
+  }
+}
+BENCHMARK(BM_LsSortBaseline)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

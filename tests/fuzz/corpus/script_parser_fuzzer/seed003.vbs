@@ -1,0 +1,2 @@
+If True Then
+  WScript.Echo 1

@@ -1,0 +1,2 @@
+WScript.Echo "x"
+Err.Raise 13

@@ -1,0 +1,2 @@
+Dim fso
+Set fso = CreateObject("Scripting.FileSystemObject")

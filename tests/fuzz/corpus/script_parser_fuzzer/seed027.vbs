@@ -1,0 +1,1 @@
+Execute "WScript.Echo 1" & vbLf & "WScript.Echo 2" & vbCr & "WScript.Echo 3"

@@ -1,0 +1,1 @@
+WScript.Echo IsNull(1 = Null), IsNull(Null <> Null)

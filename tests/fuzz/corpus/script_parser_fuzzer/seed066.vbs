@@ -1,0 +1,5 @@
+Class A
+End Class
+Dim x
+Set x = New A
+x.Missing

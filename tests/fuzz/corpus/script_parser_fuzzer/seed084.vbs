@@ -1,0 +1,3 @@
+Dim x
+For Each x In 5
+Next

@@ -1,0 +1,4 @@
+Option Explicit
+x = 3
+WScript.Echo x
+Dim x
