@@ -1,0 +1,253 @@
+// Benchmarks of the script engine: four small programs run by our engine and by Debian's
+// lua5.4 (a child process, timed whole, less its start-up), and a frame of 32 plug-in
+// event texts dispatched into one engine.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/script/engine.h"
+
+extern char** environ;
+
+namespace {
+
+using ombrix::script::Engine;
+using ombrix::script::HostArgs;
+using ombrix::script::HostObject;
+using ombrix::script::ParamKind;
+using ombrix::script::ResultKind;
+using ombrix::script::Variant;
+
+struct Program {
+  const char* vbs;
+  const char* lua;
+};
+
+const std::map<std::string, Program>& Programs() {
+  static const std::map<std::string, Program> programs = {
+      {"loops",
+       {"Function Loops(n)\r\n"
+        "  Dim i, s\r\n"
+        "  s = 0\r\n"
+        "  For i = 1 To n\r\n"
+        "    s = s + (i Mod 7) * 3 - i \\ 1000\r\n"
+        "  Next\r\n"
+        "  Loops = s\r\n"
+        "End Function\r\n"
+        "r = Loops(3000000)\r\n",
+        "local function loops(n) local s = 0 for i = 1, n do s = s + (i % 7) * 3 - i // 1000 end "
+        "return s end local r = loops(3000000)"}},
+      {"strings",
+       {"Function Strs(n)\r\n"
+        "  Dim i, t, total, acc\r\n"
+        "  total = 0 : acc = \"\"\r\n"
+        "  For i = 1 To n\r\n"
+        "    t = \"n\" & i & \":\" & (i Mod 10)\r\n"
+        "    total = total + Len(t)\r\n"
+        "    If i Mod 100 = 0 Then acc = acc & Mid(t, 2, 3)\r\n"
+        "  Next\r\n"
+        "  Strs = total + Len(acc)\r\n"
+        "End Function\r\n"
+        "r = Strs(300000)\r\n",
+        "local function strs(n) local total, acc = 0, '' for i = 1, n do "
+        "local t = 'n' .. i .. ':' .. (i % 10) total = total + #t "
+        "if i % 100 == 0 then acc = acc .. string.sub(t, 2, 4) end end "
+        "return total + #acc end local r = strs(300000)"}},
+      {"sort",
+       {"Sub QSort(a, lo, hi)\r\n"
+        "  Dim i, j, p, t\r\n"
+        "  i = lo : j = hi : p = a((lo + hi) \\ 2)\r\n"
+        "  Do While i <= j\r\n"
+        "    Do While a(i) < p : i = i + 1 : Loop\r\n"
+        "    Do While a(j) > p : j = j - 1 : Loop\r\n"
+        "    If i <= j Then\r\n"
+        "      t = a(i) : a(i) = a(j) : a(j) = t\r\n"
+        "      i = i + 1 : j = j - 1\r\n"
+        "    End If\r\n"
+        "  Loop\r\n"
+        "  If lo < j Then QSort a, lo, j\r\n"
+        "  If i < hi Then QSort a, i, hi\r\n"
+        "End Sub\r\n"
+        "Function SortTest(n)\r\n"
+        "  Dim a(), k, x\r\n"
+        "  ReDim a(n - 1)\r\n"
+        "  x = 12345\r\n"
+        "  For k = 0 To n - 1\r\n"
+        "    x = (x * 1103 + 12345) Mod 65536\r\n"
+        "    a(k) = x\r\n"
+        "  Next\r\n"
+        "  QSort a, 0, n - 1\r\n"
+        "  SortTest = a(0) + a(n - 1)\r\n"
+        "End Function\r\n"
+        "r = SortTest(200000)\r\n",
+        "local function qsort(a, lo, hi) local i, j = lo, hi local p = a[(lo + hi) // 2] "
+        "while i <= j do while a[i] < p do i = i + 1 end while a[j] > p do j = j - 1 end "
+        "if i <= j then a[i], a[j] = a[j], a[i] i = i + 1 j = j - 1 end end "
+        "if lo < j then qsort(a, lo, j) end if i < hi then qsort(a, i, hi) end end "
+        "local function sorttest(n) local a = {} local x = 12345 for k = 0, n - 1 do "
+        "x = (x * 1103 + 12345) % 65536 a[k] = x end qsort(a, 0, n - 1) return a[0] + a[n - 1] end "
+        "local r = sorttest(200000)"}},
+      {"calls",
+       {"Function Fib(n)\r\n"
+        "  If n < 2 Then\r\n"
+        "    Fib = n\r\n"
+        "  Else\r\n"
+        "    Fib = Fib(n - 1) + Fib(n - 2)\r\n"
+        "  End If\r\n"
+        "End Function\r\n"
+        "Function Add3(a, b, c)\r\n"
+        "  Add3 = a + b + c\r\n"
+        "End Function\r\n"
+        "Function Calls(n)\r\n"
+        "  Dim i, s\r\n"
+        "  s = 0\r\n"
+        "  For i = 1 To n\r\n"
+        "    s = Add3(s, i, 1) Mod 100000\r\n"
+        "  Next\r\n"
+        "  Calls = s + Fib(24)\r\n"
+        "End Function\r\n"
+        "r = Calls(500000)\r\n",
+        "local function fib(n) if n < 2 then return n else return fib(n - 1) + fib(n - 2) end end "
+        "local function add3(a, b, c) return a + b + c end "
+        "local function calls(n) local s = 0 for i = 1, n do s = add3(s, i, 1) % 100000 end "
+        "return s + fib(24) end local r = calls(500000)"}},
+  };
+  return programs;
+}
+
+// Wall time of one lua5.4 run of a program, in milliseconds; negative when lua5.4 is missing.
+double RunLua(const std::string& code) {
+  const char* lua = "/usr/bin/lua5.4";
+  std::vector<char*> argv = {const_cast<char*>(lua), const_cast<char*>("-e"),
+                             const_cast<char*>(code.c_str()), nullptr};
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid;
+  if (posix_spawn(&pid, lua, nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Best of three runs, less the best start-up time of an empty program.
+double LuaMillis(const std::string& name) {
+  static std::map<std::string, double> cache;
+  auto it = cache.find(name);
+  if (it != cache.end()) return it->second;
+  double base = 1e9, best = 1e9;
+  for (int i = 0; i < 3; ++i) {
+    double b = RunLua("");
+    double t = RunLua(Programs().at(name).lua);
+    if (b < 0 || t < 0) return cache[name] = -1;
+    base = std::min(base, b);
+    best = std::min(best, t);
+  }
+  return cache[name] = std::max(best - base, 0.001);
+}
+
+void BM_Program(benchmark::State& state, const std::string& name) {
+  const Program& p = Programs().at(name);
+  double total_ms = 0;
+  int runs = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    Engine engine;
+    bool ok = engine.Run(p.vbs);
+    total_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ++runs;
+    if (!ok) {
+      state.SkipWithError(engine.LastError().description.c_str());
+      return;
+    }
+  }
+  double ours = total_ms / runs;
+  double lua = LuaMillis(name);
+  state.counters["ours_ms"] = ours;
+  if (lua > 0) {
+    state.counters["lua_ms"] = lua;
+    state.counters["ratio"] = ours / lua;
+  }
+}
+
+BENCHMARK_CAPTURE(BM_Program, loops, std::string("loops"))->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Program, strings, std::string("strings"))->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Program, sort, std::string("sort"))->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Program, calls, std::string("calls"))->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A plug-in's host object: the variable store and a few drawing and query methods.
+class FakePluginObject : public HostObject {
+ public:
+  FakePluginObject() : HostObject("CScriptObject") {
+    Add({"StoreIntVar", {ParamKind::Long, ParamKind::Long}, ResultKind::None,
+         [this](const HostArgs& a) { ints[a.Long(0) & 255] = a.Long(1); return Variant(); }});
+    Add({"GetIntVar", {ParamKind::Long}, ResultKind::Long,
+         [this](const HostArgs& a) { return Variant::Long(ints[a.Long(0) & 255]); }});
+    Add({"StoreStringVar", {ParamKind::Long, ParamKind::String}, ResultKind::None,
+         [this](const HostArgs& a) { strs[a.Long(0) & 255] = a.String(1); return Variant(); }});
+    Add({"GetStringVar", {ParamKind::Long}, ResultKind::String,
+         [this](const HostArgs& a) { return Variant::String(strs[a.Long(0) & 255]); }});
+    Add({"SpriteDisplay", {ParamKind::Long, ParamKind::Long, ParamKind::Long}, ResultKind::None,
+         [this](const HostArgs& a) { draws += a.Long(1) + a.Long(2); return Variant(); }});
+    Add({"GetMilliSecondCount", {}, ResultKind::Long,
+         [this](const HostArgs&) { return Variant::Long(++ticks * 16); }});
+    Add({"GetKeyCode", {}, ResultKind::Long, [](const HostArgs&) { return Variant::Long(0); }});
+    Add({"DrawText", {ParamKind::Long, ParamKind::Long, ParamKind::String}, ResultKind::None,
+         [this](const HostArgs& a) { draws += static_cast<int>(a.String(2).size()); return Variant(); }});
+  }
+  int32_t ints[256] = {};
+  std::string strs[256];
+  int64_t draws = 0;
+  int32_t ticks = 0;
+};
+
+// The common functions of a plug-in followed by one event body, as the preprocessor makes them.
+std::string PluginText(int slot) {
+  std::string s = std::to_string(slot);
+  return "Function Clamp(v, lo, hi)\r\n"
+         "  If v < lo Then v = lo\r\n"
+         "  If v > hi Then v = hi\r\n"
+         "  Clamp = v\r\n"
+         "End Function\r\n"
+         "Sub DrawScore(x, y)\r\n"
+         "  DrawText x, y, \"Score: \" & GetIntVar(0)\r\n"
+         "End Sub\r\n"
+         "\r\n"
+         "Dim t, x, i\r\n"
+         "t = GetMilliSecondCount()\r\n"
+         "x = Clamp(GetIntVar(1) + " + s + ", 0, 640)\r\n"
+         "StoreIntVar 1, (x + 3) Mod 640\r\n"
+         "For i = 0 To 3\r\n"
+         "  SpriteDisplay i, x + i * 10, 100\r\n"
+         "Next\r\n"
+         "If t Mod 1000 < 500 Then DrawScore 10, 10\r\n"
+         "StoreIntVar 0, GetIntVar(0) + 1\r\n";
+}
+
+void BM_PluginFrame(benchmark::State& state) {
+  Engine engine;
+  FakePluginObject obj;
+  engine.AddNamedObject("ScriptObject", &obj, true);
+  std::vector<std::string> texts;
+  for (int i = 0; i < 32; ++i) texts.push_back(PluginText(i));
+  for (auto _ : state) {
+    for (const std::string& t : texts)
+      if (!engine.Run(t)) {
+        state.SkipWithError(engine.LastError().description.c_str());
+        return;
+      }
+  }
+  benchmark::DoNotOptimize(obj.draws);
+  state.SetLabel("one iteration = one frame of 32 texts");
+}
+BENCHMARK(BM_PluginFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
