@@ -3,6 +3,7 @@
 #include "frontend/app/app_actions.h"
 #include "frontend/app/key_input.h"
 #include "frontend/app/run_state.h"
+#include "frontend/lists/list_position_file.h"
 #include "frontend/display/compositor_services.h"
 #include "platform/win/clock.h"
 #include "platform/win/debug_output.h"
@@ -32,7 +33,7 @@ void ReloadList(const std::string& itemName) { DebugPrint("ReloadList " + itemNa
 void ApplySelectionLedAndReload() { DebugPrint("ApplySelectionLedAndReload"); }
 std::string CurrentItemName() { return CurrentMainListItem().name; }
 
-void SaveListPos(const std::string& path) { DebugPrint("SaveListPos " + path); }
+void SaveListPos(const std::string& path) { SaveListPosition(path); }
 
 void JoystickInput() {}
 void InitDirectInputMouse() { DebugPrint("InitDirectInputMouse"); }

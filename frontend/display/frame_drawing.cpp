@@ -196,8 +196,7 @@ void SnapshotRuntimeSettings() {
   if (PictureListActive) SetPictureListAlpha(c.LIST_ALPHA, c.LIST_SELECTION_ALPHA);
 }
 
-// Weak while frontend/lists/activation_calls_standin.cpp still defines a stand-in of it.
-[[gnu::weak]] void CloseLayoutVideos() {
+void CloseLayoutVideos() {
   for (StreamVideoPlayer& player : ImageVideoPlayers) player.Close();
   const std::pair<MediaZone*, StreamVideoPlayer*> zones[] = {
       {&SnapshotZone, &SnapshotVideoPlayer},

@@ -25,7 +25,6 @@ int CheckConfigFiles() {
   return 1;
 }
 void ResolveLayoutPictures() { Log("ResolveLayoutPictures"); }
-void DeleteMediaZoneSprites() { Log("DeleteMediaZoneSprites"); }
 void ClearClickZones() { Log("ClearClickZones"); }
 void SetClickZoneRect(int zone, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   Log("SetClickZoneRect " + std::to_string(zone) + " " + std::to_string(left) + " " +

@@ -14,6 +14,7 @@
 #include "frontend/config/front_end_config.h"
 #include "frontend/config/key_value_table.h"
 #include "frontend/config/layout_file.h"
+#include "frontend/display/compositor_services.h"
 #include "frontend/display/display_engine.h"
 #include "frontend/display/frame_drawing.h"
 #include "frontend/display/stream_video_player.h"
@@ -52,7 +53,7 @@ void DeleteConvertedPicture(const std::string& folder, const char* png, const ch
     std::remove(ombrix::fs::ResolvePath(picture).c_str());
 }
 
-// Steps 3 and 4: the plug-ins of CurrentConfigName, each slot's engine created again.
+// The plug-ins of CurrentConfigName, each slot's engine created again.
 void RecreatePluginEngines() {
   ScanPlugins();
   auto& lists = GameListStore;
@@ -107,7 +108,7 @@ int FailSwitch(PreviousScreen& previous) {
   return 0;
 }
 
-// Step 22: the zones, layers and info text of an older-syntax layout.
+// The zones, layers and info text of an older-syntax layout.
 void SetOldLayoutZones(const FrontEndConfigRecord& c) {
   const std::string* visible[kFixedZoneCount] = {
       &c.BACKGROUND_VISIBLE, &c.SNAP_VISIBLE,    &c.MARQUEE_VISIBLE, &c.LIST_VISIBLE,
@@ -131,7 +132,7 @@ void SetOldLayoutZones(const FrontEndConfigRecord& c) {
   InfoTextAngle[0] = InfoTextAngle[1] = angle;
 }
 
-// Step 30: the display created again at the configuration's resolution.
+// The display created again at the configuration's resolution.
 void RecreateDisplay(const FrontEndConfigRecord& c) {
   auto& d = DisplayEngine;
   d.ReleaseSurfaces();
@@ -153,7 +154,7 @@ int ActivateConfiguration(std::string name) {
   auto& c = FrontEndConfig;
   DebugPrint("ActivateConfiguration " + name);
 
-  // 1. Parental password, never for the screen already current.
+  // Parental password, never for the screen already current.
   if (!GoBackInProgress && !TestScreenMode && ombrix::fs::FileExists(name + ".access") &&
       CurrentConfigName != name) {
     if (!AskParentalPassword(c.ReadLastLine(name + ".access"))) {
@@ -164,7 +165,7 @@ int ActivateConfiguration(std::string name) {
     DisplayEngine.PresentFrame();
   }
 
-  // 2. Command entry: runs its RUN command with its window shown, nothing else changes.
+  // Command entry: runs its RUN command with its window shown, nothing else changes.
   if (ContainsAfterFirst(name, "$run$_")) {
     const std::string command = c.ReadRunValue(name);
     const std::string hidden = c.HIDEEMULATORRUN;
@@ -189,23 +190,22 @@ int ActivateConfiguration(std::string name) {
     previous.clonesLoaded = CloneListLoaded;
   }
 
-  // 3, 4. The new configuration's plug-ins.
+  // The new configuration's plug-ins.
   CurrentConfigName = name;
   ListEmpty = 0;
   RecreatePluginEngines();
 
-  // 5, 6. Click zones emptied; pictures converted in the previous layout folder removed.
+  // Click zones emptied; pictures converted in the previous layout folder removed.
   ClearClickZones();
   if (PicturesConverted) {
     DeleteConvertedPicture(c.TEMPLATEDIR, "Layout.png", "Layout.omb");
     DeleteConvertedPicture(c.TEMPLATEDIR, "MissingCustom2.png", "MissingCustom2.omb");
   }
 
-  // 7.
   OutputDebugString(" Load:");
   OutputDebugString(name);
 
-  // 8, 9. Plug'n'play: an entry of the selection screen names a module.
+  // Plug'n'play: an entry of the selection screen names a module.
   if (PnpSelectorActive) {
     const size_t dot = name.rfind('.');
     name = (dot == std::string::npos ? name : name.substr(0, dot)) + ".pnp";
@@ -219,14 +219,14 @@ int ActivateConfiguration(std::string name) {
     PnpSelectorActive = 1;
   }
 
-  // 10. A layout music stops unless the global music plays.
+  // A layout music stops unless the global music plays.
   if (c.GlobalMusicPlaying == "NO" && MusicWindowExists()) {
     if (IsMusicPlaying()) CloseMusicWindow();
     c.GlobalMusicPlaying = "NO";
     c.ScreenMusicPlaying = "NO";
   }
 
-  // 11. The record read again.
+  // The record read again.
   FixedZoneShown.fill(0);
   ListSoundEnabled = 0;
   SoundsEnabled = 0;
@@ -234,7 +234,6 @@ int ActivateConfiguration(std::string name) {
   c.FileName = name;
   if (!c.ReadConfigFile()) return FailSwitch(previous);
 
-  // 12.
   LayoutHasSubfolders = 0;
   for (const auto& found : ombrix::fs::FindFiles(c.TEMPLATEDIR + "*.*")) {
     if (found.isDirectory) {
@@ -243,7 +242,7 @@ int ActivateConfiguration(std::string name) {
     }
   }
 
-  // 13, 14. LED-Wiz and GP-Wiz49 boards.
+  // LED-Wiz and GP-Wiz49 boards.
   if (c.LEDWIZENABLED == "YES") {
     ombrix::devices::InitLedWizards();
     if (c.LEDWIZEVENT5 == "YES") {
@@ -258,14 +257,13 @@ int ActivateConfiguration(std::string name) {
     for (int32_t board = 7; board <= 10; ++board) RunGpWizModeTool(board, c.GPWIZFRONTENDMODE);
   }
 
-  // 15. Global overlay.
+  // Global overlay.
   if (PlugAndPlayStart) {
     if (ombrix::fs::FileExists("plugnplay\\global.cfg")) c.ReadGlobalConfigFile("plugnplay\\global.cfg");
   } else if (c.GLOBAL == "YES" && ombrix::fs::FileExists(c.GLOBALFILE)) {
     c.ReadGlobalConfigFile(c.GLOBALFILE);
   }
 
-  // 16, 17.
   ApplyTransparency = c.APPLYTRANSPARENCY != "NO" ? 1 : 0;
   if (c.SHOWMOUSECURSOR == "YES" && !CursorShown) {
     DisplayEngine.ShowCursor(true);
@@ -276,9 +274,10 @@ int ActivateConfiguration(std::string name) {
   }
   if (c.FORCEEXCLUSIF == "NO") c.EXCLUSIFMODE = "NO";
 
-  // 18. Layout.
+  // Layout.
   if (PreviewMode) {
     PreviewStartTick = ombrix::win::GetTickCount();
+    ActivationTick = PreviewStartTick;  // the preview capture counts from here
     const size_t slash = PreviewLayoutPath.find_last_of("\\/");
     c.TEMPLATEDIR = slash == std::string::npos ? std::string() : PreviewLayoutPath.substr(0, slash + 1);
     if (!ReadLayoutFile(c, PreviewLayoutPath)) return FailSwitch(previous);
@@ -288,7 +287,7 @@ int ActivateConfiguration(std::string name) {
   }
   CloseLayoutVideos();
 
-  // 19. Clone table (kept as it was when the file is missing).
+  // Clone table (kept as it was when the file is missing).
   CloneListLoaded = 0;
   if (ombrix::fs::FileExists(c.METADATADIR + "clonelist.txt")) {
     if (previous.valid) {
@@ -300,7 +299,7 @@ int ActivateConfiguration(std::string name) {
     CloneListLoaded = 1;
   }
 
-  // 20 to 22. Layout pictures and zones.
+  // Layout pictures and zones.
   if (c.LayoutLoaded) {
     FixedZoneShown.fill(1);
     ResolveLayoutPictures();
@@ -309,7 +308,7 @@ int ActivateConfiguration(std::string name) {
     SetOldLayoutZones(c);
   }
 
-  // 23 to 25. Page sizes and tables.
+  // Page sizes and tables.
   if (c.PAGEJUMP > 0) {
     PictureListPageSize = TextListPageSize = c.PAGEJUMP;
   } else {
@@ -319,11 +318,12 @@ int ActivateConfiguration(std::string name) {
   if (ombrix::fs::FileExists(name + ".layoutmap")) LayoutMap.LoadByName(name + ".layoutmap");
   TitleDictionary.LoadByName(!c.DICTIONNARY.empty() ? c.DICTIONNARY : c.METADATADIR + "fulllist.txt");
 
-  // 26. The screen is now the active one.
+  // The screen is now the active one.
   ActiveConfigName = name;
   ActiveScreenFile = name;
   CurrentScreenFile = name;
   FrontEndActive = 1;
+  if (!PreviewMode) ActivationTick = ombrix::win::GetTickCount();
   if (c.LayoutLoaded) {
     PictureListActive = 1;
     TextListActive = 1;
@@ -332,13 +332,12 @@ int ActivateConfiguration(std::string name) {
     TextListActive = FixedZoneShown[kFixedTextList];
   }
 
-  // 27 to 29.
   if (c.SCREENSAVER == "YES") LoadSaverPictures();
   ListSoundEnabled = c.SOUNDENABLED == "YES" ? 1 : 0;
   SoundsEnabled = ListSoundEnabled;  // the flag the wave cues read
   if (c.USETRANSFILE == "YES") RomNameMap.LoadByName(c.TRANSFILE);
 
-  // 30 to 32. Display and video players.
+  // Display and video players.
   if (!DisplayEngine.UseFlipChain) RecreateDisplay(c);
   DisplayEngine.MirrorScreen = c.MIRRORSCREEN == "YES";
   const bool videoSound = c.VIDEOSOUND == "YES";
@@ -346,7 +345,7 @@ int ActivateConfiguration(std::string name) {
   Custom1VideoPlayer.SetAudio(videoSound);
   Custom2VideoPlayer.SetAudio(videoSound);
 
-  // 33, 34. Load-configuration command, HQ video periods, plug-in variables.
+  // Load-configuration command, HQ video periods, plug-in variables.
   if (c.USELOADCONFIGCOMMAND == "YES") RunLoadConfigCommand(name);
   if (c.USEHQVIDEO == "YES") SnapshotVideoPlayer.TimerPeriod = c.HQVIDEOSPEED;
   if (c.USEHQVIDEO1 == "YES") Custom1VideoPlayer.TimerPeriod = c.HQVIDEOSPEED1;
@@ -362,7 +361,7 @@ int ActivateConfiguration(std::string name) {
     if (slot.Object.CONFIGTITLE.empty()) slot.Object.CONFIGTITLE = slot.Object.CONFIGNAME;
   }
 
-  // 35. The configuration's own music.
+  // The configuration's own music.
   if (c.MUSICENABLED == "YES" && c.GlobalMusicPlaying == "NO" &&
       ombrix::fs::FileExists(name + ".mp3")) {
     if (IsMusicPlaying()) CloseMusicWindow();
@@ -375,7 +374,6 @@ int ActivateConfiguration(std::string name) {
     c.ScreenMusicPlaying = "YES";
   }
 
-  // 36.
   FirePluginLoadConfig();
   LoadingScreenName = c.LOADINGSCREEN;
   LoadListPosition();

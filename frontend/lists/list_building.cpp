@@ -105,6 +105,9 @@ void BuildGameListFixed() {
   if (FixedZoneShown[kFixedBackground]) SetUpFixedBackground();
   for (int custom : {3, 4, 0})
     if (FixedZoneShown[kFixedCustom0 + custom]) SetUpFixedCustomSprite(custom);
+  // The older syntax has no fixed selection; one kept from a previous layout would pin the row.
+  MainListSetFixedSelection(true, false);
+  MainListSetFixedSelection(false, false);
   const bool picture = FixedZoneShown[kFixedPictureList] != 0;
   if (picture) {
     SetUpFixedPictureList();

@@ -5,12 +5,13 @@
 #include "frontend/app/app_actions.h"
 #include "frontend/app/screen_state.h"
 #include "frontend/lists/game_list_store.h"
+#include "frontend/lists/list_position_file.h"
 #include "frontend/lists/list_state.h"
 #include "platform/win/debug_output.h"
 
 uint8_t FilterCursorChar = '0';
 
-void LoadListPos() { DebugPrint("LoadListPos"); }
+void LoadListPos() { LoadListPosition(); }
 
 int32_t BuildDisplayNames() { return GameListStore.GameNames.Count(); }
 

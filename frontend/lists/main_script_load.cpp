@@ -35,7 +35,7 @@ void HandListsTo(CScriptObject& object) {
 // The main-script text as it was prepared for the last screen.
 std::string MainScriptText;
 
-// Step 2: nothing without an "Ombrix.vbs" in the layout folder.
+// Prepares the layout folder's main script; nothing without an "Ombrix.vbs" there.
 void PrepareMainScript() {
   auto& c = FrontEndConfig;
   MainScriptText.clear();
@@ -61,7 +61,7 @@ void PrepareMainScript() {
   }
 }
 
-// Steps 3 and 4: the saved position, applied to the list in use before it is rebuilt.
+// The saved position, applied to the list in use before it is rebuilt.
 int32_t ApplySavedPosition() {
   const auto& c = FrontEndConfig;
   ListPosition position;
@@ -94,7 +94,7 @@ int32_t ApplySavedPosition() {
   return position.Orientation;
 }
 
-// Step 6.
+// The layout music, or the screen or global music started again.
 void StartLayoutMusic() {
   auto& c = FrontEndConfig;
   const std::string layoutMusic = c.TEMPLATEDIR + "BkMusic.mp3";

@@ -118,3 +118,7 @@ bool OpenImageZoneVideo(int zone, const std::string& path, bool loop) {
   ImageVideoOpen[zone] = opened ? 1 : 0;
   return opened;
 }
+
+void DeleteMediaZoneSprites() {
+  for (MediaZone* zone : {&SnapshotZone, &MarqueeZone, &Custom1Zone, &Custom2Zone}) zone->Sprite.reset();
+}

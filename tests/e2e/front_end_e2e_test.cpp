@@ -161,7 +161,7 @@ TEST(FrontEndStart, CommandAtStartDeactivatesUntilItsProcessEnds) {
       {"short", "sleep 0.2", "10",
        {"RunCommand sleep 0.2", "ReturnFromGame 0", "ReturnFromGame 1", "OMBRIX_MAX_SECONDS reached"}},
       // The limit also ends a run whose command still runs.
-      {"waiting", "sleep 3", "1", {"RunCommand sleep 3", "ReturnFromGame 0"}},
+      {"waiting", "sleep 6", "2", {"RunCommand sleep 6", "ReturnFromGame 0"}},
   };
   for (const Case& c : cases) {
     const std::string home = MakeInstallation(std::string("command_") + c.name);
