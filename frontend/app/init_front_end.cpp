@@ -137,15 +137,7 @@ int InitFrontEnd() {
   FillKeyCodeTable();
 
   CreateMainScriptEngine();
-  auto& lists = GameListStore;
-  MainScriptObject.SetLayout(&FrontEndConfig);
-  MainScriptObject.SetGameNameList(&lists.GameNames);
-  MainScriptObject.SetCustomList(&lists.CustomNames);
-  MainScriptObject.SetUserList(&lists.UserNames);
-  MainScriptObject.SetGameExtensionList(&lists.GameExtensions);
-  MainScriptObject.SetCustomExtensionList(&lists.CustomExtensions);
-  MainScriptObject.SetUserExtensionList(&lists.UserExtensions);
-  MainScriptObject.SetSimilarList(&lists.SimilarGames);
+  HandFrontEndDataTo(MainScriptObject);
 
   if (!ActivateStartConfiguration()) return 0;
 

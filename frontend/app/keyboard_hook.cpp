@@ -1,22 +1,30 @@
-// The keyboard hook, fed by the input layer's hook keys.
+// The keyboard hook: the platform hook's counters, fed by the input layer's hook keys and
+// by the keyboards under /dev/input that the user may read.
 #include "frontend/app/keyboard_hook.h"
 
-#include "common/virtual_keys.h"
+#include "frontend/app/run_state.h"
+#include "platform/devices/keyboard_hook.h"
+#include "platform/devices/keyboard_hook_evdev.h"
 #include "platform/input/input.h"
 #include "platform/win/debug_output.h"
 
-#include <atomic>
+#include <string>
 
 namespace {
 
-std::atomic<int> gKey5Count{0};
-std::atomic<int> gKey6Count{0};
-std::atomic<int> gEscapeCount{0};
+ombrix::devices::KeyboardHook gHook;
 
-void OnHookKey(int vk) {
-  if (vk == ombrix::vk::ForChar('5')) ++gKey5Count;
-  else if (vk == ombrix::vk::ForChar('6')) ++gKey6Count;
-  else if (vk == ombrix::vk::kEscape) ++gEscapeCount;
+void OnHookKey(int vk) { gHook.KeyPressed(vk); }
+
+// The input devices also see the keys typed into the front end itself, which reach it
+// through its window; only those typed while another program has the focus count here.
+void OnDeviceKey(int vk) {
+  if (FrontEndActive.load() == 0) gHook.KeyPressed(vk);
+}
+
+ombrix::devices::EvdevKeyboardReader& DeviceReader() {
+  static ombrix::devices::EvdevKeyboardReader reader(&OnDeviceKey);
+  return reader;
 }
 
 }  // namespace
@@ -24,20 +32,11 @@ void OnHookKey(int vk) {
 void InstallKBHook(int mode) {
   DebugPrint("InstallKBHook " + std::to_string(mode));
   ombrix::input::SetHookListener(&OnHookKey);
+  DeviceReader().Start();
 }
 
-int GetKey5Count() { return gKey5Count.load(); }
-int GetKey6Count() { return gKey6Count.load(); }
-bool IsCreditKeyPressed() { return gKey5Count.load() > 0 || gKey6Count.load() > 0; }
-
-bool IsEscapePressed() {
-  int n = gEscapeCount.load();
-  while (n > 0 && !gEscapeCount.compare_exchange_weak(n, n - 1)) {
-  }
-  return n > 0;
-}
-
-void ResetKeyCount() {
-  gKey5Count = 0;
-  gKey6Count = 0;
-}
+int GetKey5Count() { return gHook.Key5Count(); }
+int GetKey6Count() { return gHook.Key6Count(); }
+bool IsCreditKeyPressed() { return gHook.CreditKeyPressed(); }
+bool IsEscapePressed() { return gHook.EscapePressed(); }
+void ResetKeyCount() { gHook.ResetKeyCount(); }

@@ -3,4 +3,3 @@
 
 #include "platform/win/debug_output.h"
 
-void AddRunLogLine(const std::string& line) { DebugPrint("RunLog " + line); }

@@ -1,6 +1,8 @@
 // The message loop, the window procedure, the Escape exit and the demo timer.
 #include "frontend/app/message_loop.h"
 
+#include "frontend/scripting/led_worker.h"
+
 #include "common/win_text.h"
 #include "frontend/app/app_actions.h"
 #include "frontend/app/key_input.h"
@@ -115,6 +117,8 @@ void IdlePass() {
   }
   if (ScreenSaverShown) {
     FirePluginScreenSaverStop();
+    // Input ends the screen saver's light show, so the list's LED mode can come back.
+    StopRunningLedWorker();
     AddRunLogLine("LEDWIZ_BACK_FROM_SCREEN_SAVER:");
     if (c.LEDWIZMODESELECT == 7) {
       LoadGameLedFile(LastGameName);

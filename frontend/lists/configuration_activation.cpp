@@ -56,20 +56,12 @@ void DeleteConvertedPicture(const std::string& folder, const char* png, const ch
 // The plug-ins of CurrentConfigName, each slot's engine created again.
 void RecreatePluginEngines() {
   ScanPlugins();
-  auto& lists = GameListStore;
   for (int slot = 0; slot < kPluginSlotCount; ++slot) {
     ReleasePluginScriptEngine(slot);
     CreatePluginScriptEngine(slot);
     auto& s = PluginSlots[static_cast<size_t>(slot)];
     if (!s.Loaded) continue;
-    s.Object.SetLayout(&FrontEndConfig);
-    s.Object.SetGameNameList(&lists.GameNames);
-    s.Object.SetCustomList(&lists.CustomNames);
-    s.Object.SetUserList(&lists.UserNames);
-    s.Object.SetGameExtensionList(&lists.GameExtensions);
-    s.Object.SetCustomExtensionList(&lists.CustomExtensions);
-    s.Object.SetUserExtensionList(&lists.UserExtensions);
-    s.Object.SetSimilarList(&lists.SimilarGames);
+    HandFrontEndDataTo(s.Object);
     // The title dictionary reaches the scripts through the global table.
   }
 }

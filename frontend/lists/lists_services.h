@@ -58,8 +58,16 @@ void ReturnFromGame(int32_t active);
 void ApplyGpWizGameMode();
 std::string RunGpWizModeTool(int32_t board, int32_t mode);
 
+// GP-Wiz49 game mode of `game` from "control.gpwiz" (the no-argument form uses LastGameName).
+void ApplyGpWizGameMode(const std::string& game);
+
 // The worker that watches a running game (its own thread).
 void GameWatchdogThread();
+// Starts GameWatchdogThread for the launch under way (RunGame, RunCommand); it watches until
+// EndGameWatchdogLaunch has been called and GameRunning is clear (game_watchdog.h).
+void StartGameWatchdog();
+// The launch has got as far as it goes (game started or launch given up), on every way out.
+void EndGameWatchdogLaunch();
 
 // Set when the clone table was loaded at the last activation.
 extern uint8_t CloneListLoaded;

@@ -21,16 +21,6 @@
 
 namespace {
 
-void HandListsTo(CScriptObject& object) {
-  auto& lists = GameListStore;
-  object.SetLayout(&FrontEndConfig);
-  object.SetGameNameList(&lists.GameNames);
-  object.SetCustomList(&lists.CustomNames);
-  object.SetUserList(&lists.UserNames);
-  object.SetGameExtensionList(&lists.GameExtensions);
-  object.SetCustomExtensionList(&lists.CustomExtensions);
-  object.SetUserExtensionList(&lists.UserExtensions);
-}
 
 // The main-script text as it was prepared for the last screen.
 std::string MainScriptText;
@@ -44,7 +34,7 @@ void PrepareMainScript() {
   try {
     CreateMainScriptEngine();
     if (MainScriptEngineReady) {
-      HandListsTo(MainScriptObject);
+      HandFrontEndDataTo(MainScriptObject);
       MainScriptObject.SetSimilarList(&GameListStore.SimilarGames);
     }
     MainScriptText = c.ReadTextFile(path);
@@ -52,7 +42,7 @@ void PrepareMainScript() {
     MainScriptObject.SetDisplayEngine(&DisplayEngine);
     for (auto& slot : PluginSlots) {
       if (!slot.Loaded) continue;
-      HandListsTo(slot.Object);
+      HandFrontEndDataTo(slot.Object);
       slot.Object.SetDisplayEngine(&DisplayEngine);
       slot.Object.SetSimilarList(&GameListStore.SimilarGames);
     }
@@ -130,7 +120,7 @@ void LoadConfigScriptAndListPosition() {
   StartLayoutMusic();
   if (MainScriptEngineReady) {
     MainScriptObject.SetDisplayEngine(&DisplayEngine);
-    RunMainScript(MainScriptText);
+    RunMainScript(MainScriptSections.OnInitConfig);  // the prepared OnInitConfig text
   }
   if (c.AUTOROTATE == "YES") c.LAYOUTORIENTATION = orientation;
   if (!ListEmpty)

@@ -18,6 +18,7 @@ std::condition_variable WorkerEnded;
 std::thread Worker;
 bool WorkerRunning = false;
 std::atomic<bool> StopRequested{false};
+std::atomic<bool> ShowStopRequested{false};  // one running worker asked to end (screen saver over)
 
 void RunWorker(void (*body)()) {
   body();
@@ -62,16 +63,17 @@ void StartLedWorker(void (*body)()) {
   // The previous worker has cleared the busy flag (the claim succeeded); at most it is
   // restoring the board mode.
   if (Worker.joinable()) JoinWorker(lock, 1000, true);
+  ShowStopRequested = false;
   WorkerRunning = true;
   Worker = std::thread(RunWorker, body);
 }
 
-bool LedStopRequested() { return StopRequested; }
+bool LedStopRequested() { return StopRequested || ShowStopRequested; }
 
 bool LedWait(uint32_t ms) {
   const uint32_t start = ombrix::win::GetTickCount();
   for (;;) {
-    if (StopRequested) return false;
+    if (LedStopRequested()) return false;
     const uint32_t elapsed = ombrix::win::GetTickCount() - start;
     if (elapsed >= ms) return true;
     if (ombrix::win::IsVirtualClock()) {
@@ -86,6 +88,19 @@ bool LedWait(uint32_t ms) {
 bool JoinLedWorker(uint32_t boundMs) {
   std::unique_lock lock(WorkerMutex);
   return JoinWorker(lock, boundMs, false);
+}
+
+bool StopRunningLedWorker(uint32_t boundMs) {
+  std::unique_lock lock(WorkerMutex);
+  if (!WorkerRunning) {
+    if (Worker.joinable()) Worker.join();
+    return true;
+  }
+  ShowStopRequested = true;
+  const bool ended = JoinWorker(lock, boundMs, false);
+  // A worker that did not end in time keeps the request until it does or the next starts.
+  if (ended) ShowStopRequested = false;
+  return ended;
 }
 
 bool StopLedThreadsAtExit(uint32_t graceMs, uint32_t boundMs) {

@@ -23,6 +23,11 @@ bool LedWait(uint32_t ms);
 // when no worker runs any more. Any thread but the worker's.
 bool JoinLedWorker(uint32_t boundMs);
 
+// Asks a running worker (a light show, an animation) to end at its next step and waits up to
+// `boundMs` of real time for it; later workers start as usual. True when none runs any more.
+// Main thread.
+bool StopRunningLedWorker(uint32_t boundMs = 1000);
+
 // The exit: lets a running worker go on for up to `graceMs` of the program clock (in
 // 100 ms sleeps), then asks it to stop and waits up to `boundMs` of real time for it to
 // end. Afterwards no worker starts. True when no worker runs any more.

@@ -14,63 +14,20 @@
 
 class DisplayEngine;
 
-// The automation object a script sees as "ScriptObject". The front end hands it its data
-// pointers at start-up (stored as given, not owned) and its input state while running.
-class CScriptObject {
- public:
-  void SetLayout(FrontEndConfigRecord* config);
-  void SetGameNameList(StringArray* list);
-  void SetCustomList(StringArray* list);
-  void SetUserList(StringArray* list);
-  void SetGameExtensionList(StringArray* list);
-  void SetCustomExtensionList(StringArray* list);
-  void SetUserExtensionList(StringArray* list);
-  void SetSimilarList(StringArray* list);
-  void SetDisplayEngine(class DisplayEngine* engine);
-
-  // Pointer position in window pixels; buttons 0 or 1.
-  void SetPointerPosition(int32_t x, int32_t y);
-  void SetPointerButton1(int32_t down);
-  void SetPointerButton2(int32_t down);
-  // An input name ("PLAYER1_UP", ...).
-  void SetActionKeyPressed(const std::string& inputName);
-  // What GameListGetSelectedGame and GameListGetSelectedIndex return.
-  void SetSelectedGame(const std::string& name, int32_t index);
-  // What GetCurrentLayer returns.
-  void SetCurrentLayer(int32_t layer);
-
-  // The last key code, written directly on every key-down.
-  uint16_t LastKey = 0;
-
-  // Game variables of a plug-in slot's object (GetOmbrixVariable / GetOmbrixVariableInt).
-  std::string ROM, ROMFILENAME, ROMEXTENSION, ROMTITLE, CONFIGNAME, CONFIGTITLE, CONFIGFILENAME,
-      EMULATORDIR, EMULATOREXE, TRANSLATEDROM;
-  int32_t NBITEM = 0, NBSELECTEDITEMINDEX = 0;
-  int32_t SlotNumber = 0;
-
-  // Data as handed over.
-  FrontEndConfigRecord* Layout = nullptr;
-  StringArray* GameNameList = nullptr;
-  StringArray* CustomList = nullptr;
-  StringArray* UserList = nullptr;
-  StringArray* GameExtensionList = nullptr;
-  StringArray* CustomExtensionList = nullptr;
-  StringArray* UserExtensionList = nullptr;
-  StringArray* SimilarList = nullptr;
-  class DisplayEngine* Display = nullptr;
-  int32_t PointerX = 0, PointerY = 0, PointerButton1 = 0, PointerButton2 = 0;
-  std::string ActionKeyPressed;
-  std::string SelectedGame;
-  int32_t SelectedIndex = 0;
-  int32_t CurrentLayer = 0;
-};
+#include "frontend/scripting/plugin_scripts.h"
+#include "frontend/scripting/script_object.h"
+#include "frontend/scripting/script_site.h"
 
 inline constexpr int kPluginSlotCount = 32;
 
-// One plug-in slot: its loaded flag (start-up clears all 32) and its script object.
+// One plug-in slot: its loaded flag (start-up clears all 32) and its script object; its
+// site with the engine, the plug-in's file name and its prepared texts.
 struct PluginSlot {
   uint8_t Loaded = 0;
   CScriptObject Object;
+  CScriptSite Site;
+  std::string FileName;
+  PluginScriptTexts Texts;
 };
 
 // The 32 plug-in slots; loops over them visit the loaded ones, first to last.
@@ -84,6 +41,7 @@ extern uint8_t MainScriptEngineReady;
 
 // The main-script sections the front end runs through RunMainScript.
 struct MainScriptSectionTexts {
+  std::string OnInitConfig;     // "OmbrixEvent OnInitConfig"
   std::string OnInputTest;      // "OmbrixEvent OnInputTest"
   std::string OnControlAction;  // "OmbrixEvent OnControlAction"
   std::string OnFrameDisplay;   // "OmbrixEvent OnFrameDisplay"

@@ -16,16 +16,19 @@ class KeyboardHook {
   // Presses of the "5" / "6" key since the last ResetKeyCount.
   int Key5Count() const { return key5_.load(); }
   int Key6Count() const { return key6_.load(); }
-  // True when a coin key was pressed since the last ResetKeyCount (stays true until then).
-  bool CreditKeyPressed() const { return Key5Count() > 0 || Key6Count() > 0; }
+  // True once for each coin press since the last ResetKeyCount: every press is reported to
+  // exactly one caller.
+  bool CreditKeyPressed();
   // True once for each Escape press: every press is reported to exactly one caller.
   bool EscapePressed();
-  // The coin counters start again from 0 (pending Escape presses are kept).
+  // The coin counters start again from 0 and coin presses not yet reported are dropped
+  // (pending Escape presses are kept).
   void ResetKeyCount();
 
  private:
   std::atomic<int> key5_{0};
   std::atomic<int> key6_{0};
+  std::atomic<int> credits_{0};  // coin presses not yet reported
   std::atomic<int> escapes_{0};
 };
 

@@ -97,6 +97,7 @@ void EvdevKeyboardReader::StartOn(std::vector<int> descriptors) {
     return;
   }
   for (int fd : descriptors) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+  wakeReadFd_ = wake[0];
   wakeWriteFd_ = wake[1];
   running_ = true;
   thread_ = std::thread(&EvdevKeyboardReader::Run, this, std::move(descriptors), wake[0]);
@@ -107,8 +108,10 @@ void EvdevKeyboardReader::Stop() {
   const char byte = 0;
   [[maybe_unused]] const ssize_t n = ::write(wakeWriteFd_, &byte, 1);
   thread_.join();
+  // Both ends are closed only here: the thread may have ended by itself.
+  ::close(wakeReadFd_);
   ::close(wakeWriteFd_);
-  wakeWriteFd_ = -1;
+  wakeReadFd_ = wakeWriteFd_ = -1;
 }
 
 bool EvdevKeyboardReader::Running() const { return running_.load(); }
@@ -151,7 +154,6 @@ void EvdevKeyboardReader::Run(std::vector<int> fds, int wakeFd) {
     }
   }
   CloseAll(fds);
-  ::close(wakeFd);
   running_ = false;
 }
 

@@ -61,6 +61,7 @@ class EvdevKeyboardReader {
 
   KeyHandler onPress_;
   std::thread thread_;
+  int wakeReadFd_ = -1;  // Stop writes a byte to end the thread
   int wakeWriteFd_ = -1;
   std::atomic<bool> running_{false};
 };

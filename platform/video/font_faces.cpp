@@ -3,6 +3,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <map>
+#include <string>
+#include <string_view>
 #include <tuple>
 
 #include "common/win_text.h"
@@ -43,16 +45,32 @@ std::string FamilyFor(std::string_view face, uint32_t pitchAndFamily) {
   return std::string(face);
 }
 
+// Orders cache keys; looked up by a view of the face name so a hit copies no string.
+struct FaceKeyLess {
+  using is_transparent = void;
+  template <typename A, typename B>
+  bool operator()(const A& a, const B& b) const {
+    return View(a) < View(b);
+  }
+  template <typename S>
+  static std::tuple<std::string_view, bool, bool, uint32_t> View(
+      const std::tuple<S, bool, bool, uint32_t>& key) {
+    return {std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key)};
+  }
+};
+
 }  // namespace
 
 const FaceFile& FindFaceFile(std::string_view face, int32_t weight, bool italic,
                              uint32_t pitchAndFamily) {
   using Key = std::tuple<std::string, bool, bool, uint32_t>;
-  static std::map<Key, FaceFile> cache;
+  static std::map<Key, FaceFile, FaceKeyLess> cache;
   const bool bold = weight >= 600;
-  Key key{std::string(face), bold, italic, face.empty() ? (pitchAndFamily & 0xF0) : 0};
-  auto found = cache.find(key);
+  const uint32_t family = face.empty() ? (pitchAndFamily & 0xF0) : 0;
+  using View = std::tuple<std::string_view, bool, bool, uint32_t>;
+  auto found = cache.find(View(face, bold, italic, family));
   if (found != cache.end()) return found->second;
+  Key key{std::string(face), bold, italic, family};
 
   FaceFile result;
   if (FcInit()) {

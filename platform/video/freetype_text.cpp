@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -29,12 +31,22 @@ FT_Library Library() {
   return library;
 }
 
+// Orders (file, index) keys; looked up by views so a hit copies no file name.
+struct FaceKeyLess {
+  using is_transparent = void;
+  template <typename A, typename B>
+  bool operator()(const A& a, const B& b) const {
+    return std::pair<std::string_view, int>(a.first, a.second) <
+           std::pair<std::string_view, int>(b.first, b.second);
+  }
+};
+
 // Faces stay open for the program's life: fonts are made and deleted on every drawing call.
 FT_Face OpenFace(const FaceFile& file) {
-  static std::map<std::pair<std::string, int>, FT_Face> faces;
-  const auto key = std::make_pair(file.file, file.index);
-  auto found = faces.find(key);
+  static std::map<std::pair<std::string, int>, FT_Face, FaceKeyLess> faces;
+  auto found = faces.find(std::pair<std::string_view, int>(file.file, file.index));
   if (found != faces.end()) return found->second;
+  const auto key = std::make_pair(file.file, file.index);
   FT_Face face = nullptr;
   if (Library() == nullptr || file.file.empty() ||
       FT_New_Face(Library(), file.file.c_str(), file.index, &face) != 0)
@@ -70,6 +82,7 @@ class Font {
   int32_t escapement = 0;
   bool antialias = true;
   int32_t underlinePosition = 1, underlineThickness = 1;  // pixels below the baseline
+  bool ownsSize = false;  // size is this font's own, not a shared one
 
   // The glyph of one character at this size, rotated by `angle` (tenths of a degree).
   const Glyph& GlyphOf(uint32_t code, int32_t angle) const;
@@ -149,9 +162,36 @@ const Glyph& Font::GlyphOf(uint32_t code, int32_t angle) const {
   return cache.emplace(key, std::move(glyph)).first->second;
 }
 
+namespace {
+
+// Sizes stay made for the program's life, shared by every font of one face at one scale:
+// fonts are made and deleted on every drawing call. Past the cap a font owns its own size.
+constexpr std::size_t kMaxSharedSizes = 512;
+using SizeKey = std::tuple<FT_Face, FT_F26Dot6, FT_F26Dot6>;
+
+std::map<SizeKey, FT_Size>& SharedSizes() {
+  static auto* sizes = new std::map<SizeKey, FT_Size>;
+  return *sizes;
+}
+
+// Deleted fonts kept for reuse (never destroyed, so a font deleted at exit finds it).
+std::vector<Font*>& FreeFonts() {
+  static auto* fonts = [] {
+    auto* made = new std::vector<Font*>;
+    made->reserve(64);
+    return made;
+  }();
+  return *fonts;
+}
+
+}  // namespace
+
 void DeleteFont(Font* font) {
-  if (font != nullptr && font->size != nullptr) FT_Done_Size(font->size);
-  delete font;
+  if (font == nullptr) return;
+  if (font->ownsSize && font->size != nullptr) FT_Done_Size(font->size);
+  std::vector<Font*>& spare = FreeFonts();
+  if (spare.size() < spare.capacity()) spare.push_back(font);
+  else delete font;
 }
 
 ResolvedFace ResolveFontFace(std::string_view face, int32_t weight, bool italic,
@@ -161,17 +201,19 @@ ResolvedFace ResolveFontFace(std::string_view face, int32_t weight, bool italic,
 }
 
 FontPtr CreateFont(const FontSpec& spec) {
-  FontPtr font(new Font);
+  std::vector<Font*>& spare = FreeFonts();
+  FontPtr font;
+  if (spare.empty()) {
+    font.reset(new Font);
+  } else {
+    font.reset(spare.back());
+    spare.pop_back();
+    *font = Font{};
+  }
   font->escapement = spec.escapement;
   font->antialias = spec.quality != NONANTIALIASED_QUALITY;
-  font->face = OpenFace(FindFaceFile(spec.face, spec.weight, spec.italic, spec.pitchAndFamily));
-  FT_Face face = font->face;
-  if (face == nullptr || FT_New_Size(face, &font->size) != 0) {
-    font->face = nullptr;
-    font->size = nullptr;
-    return font;
-  }
-  FT_Activate_Size(font->size);
+  FT_Face face = OpenFace(FindFaceFile(spec.face, spec.weight, spec.italic, spec.pitchAndFamily));
+  if (face == nullptr) return font;
 
   // GDI's metrics come from the OS/2 table: the cell is winAscent + winDescent.
   const double unitsPerEm = face->units_per_EM ? face->units_per_EM : 2048;
@@ -188,7 +230,23 @@ FontPtr CreateFont(const FontSpec& spec) {
   const double scaleX = spec.width > 0 ? spec.width / avgWidth : scaleY;
   font->emY = std::max<FT_F26Dot6>(64, std::lround(scaleY * unitsPerEm * 64));
   font->emX = std::max<FT_F26Dot6>(64, std::lround(scaleX * unitsPerEm * 64));
-  FT_Set_Char_Size(face, font->emX, font->emY, 72, 72);
+  std::map<SizeKey, FT_Size>& sizes = SharedSizes();
+  const SizeKey sizeKey{face, font->emX, font->emY};
+  if (auto found = sizes.find(sizeKey); found != sizes.end()) {
+    font->size = found->second;
+  } else {
+    if (FT_New_Size(face, &font->size) != 0) {
+      *font = Font{};
+      font->escapement = spec.escapement;
+      font->antialias = spec.quality != NONANTIALIASED_QUALITY;
+      return font;
+    }
+    FT_Activate_Size(font->size);
+    FT_Set_Char_Size(face, font->emX, font->emY, 72, 72);
+    if (sizes.size() < kMaxSharedSizes) sizes.emplace(sizeKey, font->size);
+    else font->ownsSize = true;
+  }
+  font->face = face;
   font->ascent = static_cast<int32_t>(std::lround(winAscent * scaleY));
   font->descent = static_cast<int32_t>(std::lround(winDescent * scaleY));
   font->underlinePosition = std::max(1, static_cast<int32_t>(std::lround(-face->underline_position * scaleY)));
@@ -198,18 +256,28 @@ FontPtr CreateFont(const FontSpec& spec) {
 
 namespace {
 
-// A text ready to draw: Unicode characters and the index of the underlined one (-1: none).
+// A line ready to draw: count Unicode characters from `first` in the text's code buffer, and
+// the index of the underlined one (-1: none).
 struct Line {
-  std::vector<uint32_t> codes;
+  std::size_t first = 0, count = 0;
   int32_t underlined = -1;
   int32_t width = 0;
 };
 
-int32_t AdvanceWidth(const Font& font, const std::vector<uint32_t>& codes) {
-  FT_Pos total = 0;
-  for (uint32_t code : codes) total += font.GlyphOf(code, 0).advance.x;
-  return static_cast<int32_t>((total + 32) >> 6);
+// Per-thread buffers reused by every call, so drawing text allocates nothing once they have
+// grown: the code points of all lines, the lines, and a piece of text without line breaks.
+struct TextScratch {
+  std::vector<uint32_t> codes;
+  std::vector<Line> lines;
+  std::string cleaned;
+};
+
+TextScratch& Scratch() {
+  thread_local TextScratch scratch;
+  return scratch;
 }
+
+int32_t RoundedWidth(FT_Pos total) { return static_cast<int32_t>((total + 32) >> 6); }
 
 void Blend(uint16_t& pixel, uint16_t color, uint32_t coverage) {
   if (coverage >= 255) {
@@ -228,9 +296,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
               std::min(a.bottom, b.bottom)};
 }
 
-// Draws a line whose cell's top-left corner is (x, y), within clip.
-void DrawLine(Surface& surface, const Font& font, int32_t x, int32_t y, const Line& line,
-              const TextStyle& style, const Rect& clip) {
+// Draws a line (its characters in codes) whose cell's top-left corner is (x, y), within clip.
+void DrawLine(Surface& surface, const Font& font, int32_t x, int32_t y, const uint32_t* codes,
+              const Line& line, const TextStyle& style, const Rect& clip) {
   if (font.face == nullptr) return;
   const uint16_t color = ColorRefTo565(style.color);
   const int32_t angle = font.escapement;
@@ -246,8 +314,8 @@ void DrawLine(Surface& surface, const Font& font, int32_t x, int32_t y, const Li
   // The baseline starts one ascent "below" the cell's corner, in the text's own direction.
   FT_Pos penX = (static_cast<FT_Pos>(x) << 6) + std::lround(font.ascent * sinA * 64);
   FT_Pos penY = (static_cast<FT_Pos>(y) << 6) + std::lround(font.ascent * cosA * 64);
-  for (std::size_t i = 0; i < line.codes.size(); ++i) {
-    const Glyph& glyph = font.GlyphOf(line.codes[i], angle);
+  for (std::size_t i = 0; i < line.count; ++i) {
+    const Glyph& glyph = font.GlyphOf(codes[line.first + i], angle);
     const int32_t originX = static_cast<int32_t>((penX + 32) >> 6) + glyph.left;
     const int32_t originY = static_cast<int32_t>((penY + 32) >> 6) - glyph.top;
     const Rect box = Intersect(Rect{originX, originY, originX + glyph.width, originY + glyph.rows}, clip);
@@ -273,93 +341,131 @@ void DrawLine(Surface& surface, const Font& font, int32_t x, int32_t y, const Li
   }
 }
 
-Line MakeLine(const Font& font, std::string_view text, bool prefixes) {
-  Line line;
+// Walks text as a line shows it: with prefixes "&&" is one '&' and a lone '&' is dropped,
+// underlining the next character. Calls show(code) for each character shown and
+// underline(index) for the underlined one.
+template <typename Show, typename Underline>
+void WalkLine(std::string_view text, bool prefixes, Show&& show, Underline&& underline) {
+  std::size_t shown = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(text[i]);
     if (prefixes && c == '&') {
       if (i + 1 < text.size() && text[i + 1] == '&') {
         ++i;
       } else {
-        if (i + 1 < text.size()) line.underlined = static_cast<int32_t>(line.codes.size());
+        if (i + 1 < text.size()) underline(shown);
         continue;
       }
     }
-    line.codes.push_back(CodePoint(c));
+    show(CodePoint(c));
+    ++shown;
   }
-  line.width = AdvanceWidth(font, line.codes);
-  return line;
 }
 
-// Splits at CR LF, LF or CR, and with wordBreak wraps at blanks to fit maxWidth.
-std::vector<Line> MakeLines(const Font& font, std::string_view text, uint32_t format, int32_t maxWidth) {
+// The width text would have as a line, without keeping its characters.
+int32_t LineWidth(const Font& font, std::string_view text, bool prefixes) {
+  FT_Pos total = 0;
+  WalkLine(text, prefixes, [&](uint32_t code) { total += font.GlyphOf(code, 0).advance.x; },
+           [](std::size_t) {});
+  return RoundedWidth(total);
+}
+
+// Appends text as a line: its characters to codes, the line to lines.
+void AddLine(const Font& font, std::string_view text, bool prefixes, TextScratch& scratch) {
+  Line line;
+  line.first = scratch.codes.size();
+  FT_Pos total = 0;
+  WalkLine(
+      text, prefixes,
+      [&](uint32_t code) {
+        scratch.codes.push_back(code);
+        total += font.GlyphOf(code, 0).advance.x;
+      },
+      [&](std::size_t index) { line.underlined = static_cast<int32_t>(index); });
+  line.count = scratch.codes.size() - line.first;
+  line.width = RoundedWidth(total);
+  scratch.lines.push_back(line);
+}
+
+// One piece of text between line breaks, wrapped at blanks with wordBreak to fit maxWidth.
+void AddPiece(const Font& font, std::string_view piece, uint32_t format, int32_t maxWidth,
+              TextScratch& scratch) {
   const bool prefixes = !(format & DT_NOPREFIX);
-  std::vector<std::string_view> pieces;
+  std::string& cleaned = scratch.cleaned;
+  cleaned.clear();
+  for (char c : piece)
+    if (c != '\r' && c != '\n') cleaned.push_back(c);
+  if (!(format & DT_WORDBREAK)) {
+    AddLine(font, cleaned, prefixes, scratch);
+    return;
+  }
+  std::string_view rest = cleaned;
+  do {
+    // The longest run of whole words that fits; a single word too long stays whole.
+    std::size_t cut = rest.size();
+    if (LineWidth(font, rest, prefixes) > maxWidth) {
+      std::size_t best = std::string_view::npos;
+      for (std::size_t at = rest.find(' '); at != std::string_view::npos; at = rest.find(' ', at + 1)) {
+        if (LineWidth(font, rest.substr(0, at), prefixes) > maxWidth) break;
+        best = at;
+      }
+      if (best == std::string_view::npos) {
+        best = rest.find(' ');
+        if (best == std::string_view::npos) best = rest.size();
+      }
+      cut = best;
+    }
+    AddLine(font, rest.substr(0, cut), prefixes, scratch);
+    rest.remove_prefix(cut);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  } while (!rest.empty());
+}
+
+// Splits at CR LF, LF or CR, and with wordBreak wraps at blanks to fit maxWidth. The lines
+// replace those in scratch.
+void MakeLines(const Font& font, std::string_view text, uint32_t format, int32_t maxWidth,
+               TextScratch& scratch) {
+  scratch.codes.clear();
+  scratch.lines.clear();
   if (format & DT_SINGLELINE) {
-    pieces.push_back(text);
-  } else {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-      if (i == text.size() || text[i] == '\r' || text[i] == '\n') {
-        pieces.push_back(text.substr(start, i - start));
-        if (i < text.size() && text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-      }
+    AddPiece(font, text, format, maxWidth, scratch);
+    return;
+  }
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || text[i] == '\r' || text[i] == '\n') {
+      AddPiece(font, text.substr(start, i - start), format, maxWidth, scratch);
+      if (i < text.size() && text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      start = i + 1;
     }
   }
-  std::vector<Line> lines;
-  for (std::string_view piece : pieces) {
-    std::string cleaned;
-    for (char c : piece)
-      if (c != '\r' && c != '\n') cleaned.push_back(c);
-    if (!(format & DT_WORDBREAK)) {
-      lines.push_back(MakeLine(font, cleaned, prefixes));
-      continue;
-    }
-    std::string_view rest = cleaned;
-    do {
-      // The longest run of whole words that fits; a single word too long stays whole.
-      std::size_t cut = rest.size();
-      if (MakeLine(font, rest, prefixes).width > maxWidth) {
-        std::size_t best = std::string_view::npos;
-        for (std::size_t at = rest.find(' '); at != std::string_view::npos; at = rest.find(' ', at + 1)) {
-          if (MakeLine(font, rest.substr(0, at), prefixes).width > maxWidth) break;
-          best = at;
-        }
-        if (best == std::string_view::npos) {
-          best = rest.find(' ');
-          if (best == std::string_view::npos) best = rest.size();
-        }
-        cut = best;
-      }
-      lines.push_back(MakeLine(font, rest.substr(0, cut), prefixes));
-      rest.remove_prefix(cut);
-      while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-    } while (!rest.empty());
-  }
-  return lines;
 }
 
 }  // namespace
 
 TextSize GetTextExtent(const Font& font, std::string_view text) {
-  std::vector<uint32_t> codes;
-  codes.reserve(text.size());
-  for (char c : text) codes.push_back(CodePoint(static_cast<unsigned char>(c)));
-  return TextSize{AdvanceWidth(font, codes), font.ascent + font.descent};
+  FT_Pos total = 0;
+  for (char c : text) total += font.GlyphOf(CodePoint(static_cast<unsigned char>(c)), 0).advance.x;
+  return TextSize{RoundedWidth(total), font.ascent + font.descent};
 }
 
 int32_t FontAscent(const Font& font) { return font.ascent; }
 
 void TextOut(Surface& surface, const Font& font, int32_t x, int32_t y, std::string_view text,
              const TextStyle& style) {
-  Line line = MakeLine(font, text, false);
-  DrawLine(surface, font, x, y, line, style, Rect{0, 0, surface.Width(), surface.Height()});
+  TextScratch& scratch = Scratch();
+  scratch.codes.clear();
+  scratch.lines.clear();
+  AddLine(font, text, false, scratch);
+  DrawLine(surface, font, x, y, scratch.codes.data(), scratch.lines.front(), style,
+           Rect{0, 0, surface.Width(), surface.Height()});
 }
 
 int32_t DrawText(Surface& surface, const Font& font, std::string_view text, Rect& rect,
                  uint32_t format, const TextStyle& style) {
-  const std::vector<Line> lines = MakeLines(font, text, format, rect.Width());
+  TextScratch& scratch = Scratch();
+  MakeLines(font, text, format, rect.Width(), scratch);
+  const std::vector<Line>& lines = scratch.lines;
   const int32_t cell = font.ascent + font.descent;
   const int32_t height = cell * static_cast<int32_t>(lines.size());
   if (format & DT_CALCRECT) {
@@ -385,7 +491,8 @@ int32_t DrawText(Surface& surface, const Font& font, std::string_view text, Rect
     int32_t x = rect.left;
     if (format & DT_CENTER) x = rect.left + (rect.Width() - line.width) / 2;
     else if (format & DT_RIGHT) x = rect.right - line.width;
-    if (clip.left < clip.right && clip.top < clip.bottom) DrawLine(surface, font, x, y, line, style, clip);
+    if (clip.left < clip.right && clip.top < clip.bottom)
+      DrawLine(surface, font, x, y, scratch.codes.data(), line, style, clip);
     y += cell;
   }
   return (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)) ? top - rect.top + height

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace ombrix::video {
 
@@ -20,6 +21,53 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 bool Empty(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
 
+// Per-thread buffers a blit reuses: the clip list, the parts drawn, the column table and the
+// copy made for a blit within one surface.
+struct BltScratch {
+  std::vector<Rect> clips, parts;
+  std::vector<int32_t> columns;
+  std::vector<uint16_t> copy;
+};
+
+BltScratch& Scratch() {
+  thread_local BltScratch scratch;
+  return scratch;
+}
+
+// Copies count pixels except those in the key low..low+span (a pixel p is in it when the
+// 16-bit difference p - low is at most span).
+void KeyedRow(uint16_t* dst, const uint16_t* src, std::size_t count, uint16_t low,
+              uint16_t span) {
+  std::size_t i = 0;
+#if defined(__GNUC__) || defined(__clang__)
+  using Pixels8 = uint16_t __attribute__((vector_size(16)));
+  const Pixels8 lows = {low, low, low, low, low, low, low, low};
+  const Pixels8 spans = {span, span, span, span, span, span, span, span};
+  for (; i + 8 <= count; i += 8) {
+    Pixels8 s, d;
+    std::memcpy(&s, src + i, sizeof s);
+    std::memcpy(&d, dst + i, sizeof d);
+    const Pixels8 keep = reinterpret_cast<Pixels8>((s - lows) > spans);
+    d = (s & keep) | (d & ~keep);
+    std::memcpy(dst + i, &d, sizeof d);
+  }
+#endif
+  for (; i < count; ++i)
+    if (static_cast<uint16_t>(src[i] - low) > span) dst[i] = src[i];
+}
+
+// Sets count pixels to color, 8 at a time (std::fill of 16-bit values stays a scalar loop at
+// -O2).
+void FillRow(uint16_t* dst, std::size_t count, uint16_t color) {
+  std::size_t i = 0;
+#if defined(__GNUC__) || defined(__clang__)
+  using Pixels8 = uint16_t __attribute__((vector_size(16)));
+  const Pixels8 colors = {color, color, color, color, color, color, color, color};
+  for (; i + 8 <= count; i += 8) std::memcpy(dst + i, &colors, sizeof colors);
+#endif
+  for (; i < count; ++i) dst[i] = color;
+}
+
 }  // namespace
 
 HResult Clipper::SetClipList(const std::vector<Rect>& rects) {
@@ -31,6 +79,11 @@ HResult Clipper::SetClipList(const std::vector<Rect>& rects) {
 std::vector<Rect> Clipper::ClipList() const {
   std::lock_guard lock(mutex_);
   return rects_;
+}
+
+void Clipper::CopyClipList(std::vector<Rect>& out) const {
+  std::lock_guard lock(mutex_);
+  out.assign(rects_.begin(), rects_.end());
 }
 
 Surface::Surface(int32_t width, int32_t height, uint32_t caps)
@@ -136,12 +189,14 @@ HResult Surface::BltLocked(const Rect* destRect, Surface* source, const Rect* so
   const Rect dr = destRect ? *destRect : bounds;
   if (Empty(dr)) return DDERR_INVALIDRECT;
 
-  // The parts of dr to draw.
-  std::vector<Rect> parts;
+  // The parts of dr to draw, in per-thread scratch (no allocation in the steady state).
+  BltScratch& scratch = Scratch();
+  std::vector<Rect>& parts = scratch.parts;
+  parts.clear();
   if (clipper_ && useClipper) {
-    std::vector<Rect> clips = clipper_->ClipList();
-    if (clips.empty()) return DDERR_NOCLIPLIST;
-    for (const Rect& c : clips) {
+    clipper_->CopyClipList(scratch.clips);
+    if (scratch.clips.empty()) return DDERR_NOCLIPLIST;
+    for (const Rect& c : scratch.clips) {
       Rect part = Intersect(Intersect(c, bounds), dr);
       if (!Empty(part)) parts.push_back(part);
     }
@@ -153,7 +208,7 @@ HResult Surface::BltLocked(const Rect* destRect, Surface* source, const Rect* so
   if (fill) {
     for (const Rect& p : parts)
       for (int32_t y = p.top; y < p.bottom; ++y)
-        std::fill(Row(y) + p.left, Row(y) + p.right, fx->fillColor);
+        FillRow(Row(y) + p.left, static_cast<std::size_t>(p.Width()), fx->fillColor);
     return DD_OK;
   }
 
@@ -165,50 +220,78 @@ HResult Surface::BltLocked(const Rect* destRect, Surface* source, const Rect* so
   const uint32_t effects = (flags & DDBLT_DDFX) ? fx->effects : 0;
   const bool mirrorX = (effects & DDBLTFX_MIRRORLEFTRIGHT) != 0;
   const bool mirrorY = (effects & DDBLTFX_MIRRORUPDOWN) != 0;
-  const bool keyed = (flags & DDBLT_KEYSRC) != 0 && source->hasColorKey_;
-  const uint32_t keyLow = source->colorKey_.low, keyHigh = source->colorKey_.high;
   const int64_t sw = sr.Width(), sh = sr.Height(), dw = dr.Width(), dh = dr.Height();
 
+  // The key as a range of 16-bit values; a key no pixel can fall in is no key.
+  bool keyed = (flags & DDBLT_KEYSRC) != 0 && source->hasColorKey_;
+  const uint32_t keyLow = source->colorKey_.low;
+  const uint32_t keyHigh = std::min<uint32_t>(source->colorKey_.high, 0xFFFF);
+  if (keyed && keyLow > keyHigh) keyed = false;
+  const auto low16 = static_cast<uint16_t>(keyLow);
+  const auto span16 = static_cast<uint16_t>(keyHigh - keyLow);
+
   // A blit within one surface reads from a copy of the source rectangle.
-  std::vector<uint16_t> copy;
   const uint16_t* srcBase;
   std::ptrdiff_t srcPitch;
   if (source == this) {
-    copy.resize(static_cast<std::size_t>(sw * sh));
+    scratch.copy.resize(static_cast<std::size_t>(sw * sh));
     for (int64_t y = 0; y < sh; ++y)
-      std::memcpy(copy.data() + y * sw, Row(sr.top + static_cast<int32_t>(y)) + sr.left,
+      std::memcpy(scratch.copy.data() + y * sw, Row(sr.top + static_cast<int32_t>(y)) + sr.left,
                   static_cast<std::size_t>(sw) * 2);
-    srcBase = copy.data();
+    srcBase = scratch.copy.data();
     srcPitch = sw;
   } else {
     srcBase = source->Row(sr.top) + sr.left;
     srcPitch = source->pitchPixels_;
   }
 
-  std::vector<int32_t> xs;
-  for (const Rect& p : parts) {
-    xs.resize(static_cast<std::size_t>(p.Width()));
-    for (int32_t x = p.left; x < p.right; ++x) {
+  // Unstretched, unmirrored columns are contiguous; others go through a nearest-neighbour
+  // column table, made once for the span of all parts.
+  const bool sameWidth = sw == dw && !mirrorX;
+  int32_t tableLeft = 0;
+  if (!sameWidth) {
+    int32_t spanLeft = parts.front().left, spanRight = parts.front().right;
+    for (const Rect& p : parts) {
+      spanLeft = std::min(spanLeft, p.left);
+      spanRight = std::max(spanRight, p.right);
+    }
+    tableLeft = spanLeft;
+    scratch.columns.resize(static_cast<std::size_t>(spanRight - spanLeft));
+    for (int32_t x = spanLeft; x < spanRight; ++x) {
       int64_t u = (static_cast<int64_t>(x - dr.left) * sw) / dw;
-      xs[static_cast<std::size_t>(x - p.left)] =
+      scratch.columns[static_cast<std::size_t>(x - spanLeft)] =
           static_cast<int32_t>(mirrorX ? sw - 1 - u : u);
     }
-    const bool straight = !mirrorX && sw == dw && !keyed;
+  }
+
+  for (const Rect& p : parts) {
+    const std::size_t count = static_cast<std::size_t>(p.Width());
+    const int32_t* xs = sameWidth ? nullptr : scratch.columns.data() + (p.left - tableLeft);
+    const std::ptrdiff_t firstColumn = p.left - dr.left;
+    int64_t previousV = -1;
     for (int32_t y = p.top; y < p.bottom; ++y) {
       int64_t v = (static_cast<int64_t>(y - dr.top) * sh) / dh;
       if (mirrorY) v = sh - 1 - v;
       const uint16_t* srcRow = srcBase + v * srcPitch;
       uint16_t* dst = Row(y) + p.left;
-      if (straight) {
-        std::memcpy(dst, srcRow + xs[0], static_cast<std::size_t>(p.Width()) * 2);
+      if (sameWidth) {
+        if (keyed) KeyedRow(dst, srcRow + firstColumn, count, low16, span16);
+        else std::memcpy(dst, srcRow + firstColumn, count * 2);
       } else if (keyed) {
-        for (std::size_t i = 0; i < xs.size(); ++i) {
-          uint16_t pixel = srcRow[xs[i]];
-          if (pixel < keyLow || pixel > keyHigh) dst[i] = pixel;
+        // Gathered in chunks, then keyed 8 pixels at a time.
+        uint16_t gathered[256];
+        for (std::size_t start = 0; start < count; start += std::size(gathered)) {
+          const std::size_t n = std::min(count - start, std::size(gathered));
+          for (std::size_t i = 0; i < n; ++i) gathered[i] = srcRow[xs[start + i]];
+          KeyedRow(dst + start, gathered, n, low16, span16);
         }
+      } else if (v == previousV) {
+        // A source row stretched over several rows: the row above already holds it.
+        std::memcpy(dst, Row(y - 1) + p.left, count * 2);
       } else {
-        for (std::size_t i = 0; i < xs.size(); ++i) dst[i] = srcRow[xs[i]];
+        for (std::size_t i = 0; i < count; ++i) dst[i] = srcRow[xs[i]];
       }
+      previousV = v;
     }
   }
   return DD_OK;

@@ -115,6 +115,8 @@ class Clipper {
   // An empty list means "no clip list" (blits then fail with DDERR_NOCLIPLIST).
   HResult SetClipList(const std::vector<Rect>& rects);
   std::vector<Rect> ClipList() const;
+  // The same list copied into out (its storage reused: no allocation once it is big enough).
+  void CopyClipList(std::vector<Rect>& out) const;
 
  private:
   mutable std::mutex mutex_;

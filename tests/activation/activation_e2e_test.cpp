@@ -88,7 +88,7 @@ TEST(ListPositionAtStart, CacheOfTheFirstRunServesTheSecond) {
 
 // Three moves down, the end of the run, then a second run: the list comes back on the same
 // game. Skipped while the exit does not write the position file yet.
-TEST(ListPositionAtStart, DISABLED_PositionIsKeptAcrossTwoRuns) {
+TEST(ListPositionAtStart, PositionIsKeptAcrossTwoRuns) {
   const std::string home = MakeGamesInstallation("two_runs", 8);
   WriteFile(home, "down.txt", "100 key 40\n300 key 40\n500 key 40\n");
   const std::string debug = home + "/debug.log";

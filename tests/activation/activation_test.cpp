@@ -4,7 +4,9 @@
 #include "frontend/app/run_state.h"
 #include "frontend/display/frame_drawing.h"
 #include "frontend/display/stream_video_player.h"
+#include "frontend/app/joystick_mouse_input.h"
 #include "frontend/lists/list_building.h"
+#include "frontend/lists/run_log.h"
 
 namespace {
 
@@ -27,8 +29,7 @@ TEST_F(ActivationTest, EntersScreenInStepOrderAndFillsTheList) {
   EXPECT_EQ(Entries(GameListStore.GameNames), (std::vector<std::string>{"dkong", "pacman"}));
   EXPECT_EQ(Keys(false), (std::vector<std::string>{"dkong.png", "pacman.png"}));
   EXPECT_EQ(PictureListActive, 0);
-  EXPECT_TRUE(LogHasInOrder({"~ScanPlugins", "~ClearClickZones", " Load:Games.cfg",
-                             "~ResolveLayoutPictures", "~FirePluginLoadConfig",
+  EXPECT_TRUE(LogHasInOrder({" Load:Games.cfg", "#PLUGIN:_LoadConfig",
                              "LoadListPos :Games.cfg.mem",
                              "LoadConfigScriptAndListPosition", "LoadListPos :Games.cfg.mem"}));
   // The folder scan wrote the cache; the exclusion list also applies to a list read from it.
@@ -56,6 +57,10 @@ TEST_F(ActivationTest, OlderLayoutUsesTheFixedBuilder) {
         "LIST_VISIBLE=NO\r\nLISTTXT_VISIBLE=YES\r\nBACKGROUND_VISIBLE=YES\r\nLISTTXT_NBITEMS=9\r\n"
         "LIST_NBITEMS=4\r\nINFO_LEFT=10\r\nINFO_TOP=20\r\nINFO_WIDTH=100\r\nINFO_HEIGHT=50\r\n");
   AddRoms("old", {"a.zip", "b.zip"});
+  // The older syntax's file check wants the pictures of the zones shown.
+  for (const char* name : {"Layout.png", "ListSelection.png", "ListBkGround.png", "missingSnapShot.png"})
+    Write(std::string("layouts/old/") + name, "x");
+  Write("meta/FullList.txt", "");
   FrontEndConfig.ORIENTATION = 3;
   ASSERT_EQ(Enter("Old.cfg"), 1);
   EXPECT_EQ(FixedZoneShown[kFixedTextList], 1);
@@ -67,7 +72,7 @@ TEST_F(ActivationTest, OlderLayoutUsesTheFixedBuilder) {
   EXPECT_EQ(InfoTextRect.right, 110);
   EXPECT_EQ(InfoTextRect.bottom, 70);
   EXPECT_EQ(Keys(false), (std::vector<std::string>{"a.png", "b.png"}));
-  EXPECT_TRUE(LogHasInOrder({"~CheckConfigFiles", "LoadConfigScriptAndListPosition"}));
+  EXPECT_TRUE(LogHasInOrder({" Load:Old.cfg", "LoadConfigScriptAndListPosition"}));
 }
 
 TEST_F(ActivationTest, ClickZonesScaleOnlyInHorizontalLayouts) {
@@ -77,13 +82,16 @@ TEST_F(ActivationTest, ClickZonesScaleOnlyInHorizontalLayouts) {
                "clickzone1_height=40", "clickzone1_action=RUNGAME"},
               320, 240);
   ASSERT_EQ(Enter("Zones.cfg"), 1);
-  EXPECT_TRUE(LogHasInOrder({"~SetClickZoneRect 0 20 40 80 120", "~SetClickZoneAction 0 RUNGAME"}));
+  EXPECT_EQ(ClickZones[0].Left, 20);
+  EXPECT_EQ(ClickZones[0].Top, 40);
+  EXPECT_EQ(ClickZones[0].Right, 80);
+  EXPECT_EQ(ClickZones[0].Bottom, 120);
+  EXPECT_EQ(ClickZones[0].Action, "RUNGAME");
 
   WriteScreen("Vertical.cfg", "zones", {"LAYOUTORIENTATION=2"});
-  MarkLog();
   ASSERT_EQ(Enter("Vertical.cfg"), 1);
-  EXPECT_EQ(LogSince().find("~SetClickZoneRect"), std::string::npos);
-  EXPECT_TRUE(LogHasInOrder({"~SetClickZoneAction 0 RUNGAME"}));
+  EXPECT_EQ(ClickZones[0].Left, -1);  // no rectangle in a vertical layout
+  EXPECT_EQ(ClickZones[0].Action, "RUNGAME");
 }
 
 TEST_F(ActivationTest, ParentalPasswordAskedOncePerSwitchOnly) {
@@ -91,17 +99,18 @@ TEST_F(ActivationTest, ParentalPasswordAskedOncePerSwitchOnly) {
   WriteLayout("kids", {kListTxtColumns});
   Write("Kids.cfg.access", "first\r\n1234");
   ASSERT_EQ(Enter("Kids.cfg"), 1);
-  EXPECT_TRUE(LogHasInOrder({"~AskParentalPassword 1234", "~ShowPleaseWait", " Load:Kids.cfg"}));
+  EXPECT_TRUE(LogHasInOrder({"Parental password asked", " Load:Kids.cfg"}));
+  EXPECT_EQ(LogSince().find("1234"), std::string::npos);
   MarkLog();
   ASSERT_EQ(Enter("Kids.cfg"), 1);  // the current screen is never asked again
-  EXPECT_EQ(LogSince().find("~AskParentalPassword"), std::string::npos);
+  EXPECT_EQ(LogSince().find("Parental password asked"), std::string::npos);
 
   CurrentConfigName = "Other.cfg";
   for (uint8_t* flag : {&GoBackInProgress, &TestScreenMode}) {
     *flag = 1;
     MarkLog();
     ASSERT_EQ(Enter("Kids.cfg"), 1);
-    EXPECT_EQ(LogSince().find("~AskParentalPassword"), std::string::npos);
+    EXPECT_EQ(LogSince().find("Parental password asked"), std::string::npos);
     *flag = 0;
     CurrentConfigName = "Other.cfg";
   }
@@ -120,7 +129,7 @@ TEST_F(ActivationTest, CommandEntryRunsInsteadOfSwitching) {
   EXPECT_EQ(ActiveConfigName, "Games.cfg");
   EXPECT_EQ(CurrentConfigName, "Games.cfg");
   EXPECT_EQ(FrontEndConfig.HIDEEMULATORRUN, "YES");
-  EXPECT_TRUE(LogHasInOrder({"RunCommand true"}));
+  EXPECT_NE(RunLog.Find("RUNCOMMAND:true"), -1);
   TerminateGameProcess();
   GameRunning = 0;
 
@@ -215,9 +224,12 @@ TEST_F(ActivationTest, BoardsVideoPlayersAndLoadCommandFollowTheScreen) {
                "USELOADCONFIGCOMMAND=YES", "APPLYTRANSPARENCY=NO", "STARTONFAVORITE=YES"});
   WriteLayout("games", {kListTxtColumns});
   ASSERT_EQ(Enter("Games.cfg"), 1);
-  EXPECT_TRUE(LogHasInOrder({"~DeviceLog #CHECK POINT 6", "RunGpWizModeTool 7 3",
-                             "RunGpWizModeTool 8 3", "RunGpWizModeTool 9 3", "RunGpWizModeTool 10 3",
-                             "~RunLoadConfigCommand Games.cfg", "~FirePluginLoadConfig"}));
+  EXPECT_NE(DeviceLog.Find("#CHECK POINT 6"), -1);
+  for (int board = 7; board <= 10; ++board)
+    EXPECT_NE(DeviceLog.Find("GP49Mode.exe " + std::to_string(board) + " 3"), -1) << board;
+  bool loadCommandRun = false;
+  for (int32_t i = 0; i < RunLog.Count(); ++i) loadCommandRun |= RunLog.Get(i).starts_with("LOADCONFRUN:");
+  EXPECT_TRUE(loadCommandRun);
   EXPECT_EQ(Custom1VideoPlayer.TimerPeriod, 33);
   EXPECT_EQ(ApplyTransparency, 0);
   EXPECT_EQ(FavoritesShown, 1);

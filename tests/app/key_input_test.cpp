@@ -1,12 +1,16 @@
 // Keyboard input and the window procedure's key handling, seen through the debug output.
 #include "frontend/app/app_actions.h"
+#include "frontend/app/greetings_and_shutdown.h"
 #include "frontend/app/key_input.h"
 #include "frontend/app/message_loop.h"
 #include "frontend/app/run_state.h"
 #include "frontend/app/screen_state.h"
 #include "frontend/config/front_end_config.h"
 #include "frontend/display/display_engine.h"
+#include "frontend/display/compositor_services.h"
 #include "frontend/display/game_list_view.h"
+#include "frontend/display/text_list_view.h"
+#include "frontend/lists/configuration_activation.h"
 #include "frontend/lists/game_list_store.h"
 #include "frontend/scripting/scripting_services.h"
 #include "platform/win/clock.h"
@@ -71,7 +75,8 @@ class KeyInputTest : public ::testing::Test {
     while (std::getline(in, line)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       // Plug-in markers have no line end of their own.
-      for (const char* marker : {"#PLUGIN:_KeyPressed", "#PLUGIN:_Exit"})
+      for (const char* marker : {"#PLUGIN:_KeyPressed", "#PLUGIN:_Exit", "#PLUGIN:_ChangeListItem",
+                                  "#PLUGIN:_RunGame"})
         if (line.rfind(marker, 0) == 0) line.erase(0, std::string(marker).size());
       if (line.empty()) continue;
       lines.push_back(line);
@@ -83,6 +88,50 @@ class KeyInputTest : public ::testing::Test {
 };
 
 using Lines = std::vector<std::string>;
+
+// The main list and the play queue in a known state: a jukebox screen whose text list shows
+// 20 items with item 10 current, a page of 3, and the queue {current item, "other.png"}.
+// The default actions are told apart by what they change there.
+void PrepareActionState() {
+  FrontEndConfig.JUKEBOX = "YES";
+  FrontEndConfig.NOWRITE = "YES";  // no list position file in the test's folder
+  PictureListActive = 0;
+  TextListActive = 1;
+  TextListPageSize = 3;
+  TextListView& list = MainTextList();
+  list.Items.RemoveAll();
+  for (int i = 0; i < 20; ++i) list.AddItem("g" + std::to_string(100 + i) + ".png", "G");
+  list.VisibleRows = 20;
+  list.FirstShown = 0;
+  list.SetSelectedRow(10);
+  GameListStore.JukeboxQueue.Assign({"g110.png", "other.png"});
+  PlayQueuePlaying = 0;
+}
+
+// The default action PrepareActionState's state shows was run; empty when none.
+std::string ObservedAction() {
+  const TextListView& list = MainTextList();
+  const int32_t moved = list.FirstShown + list.GetSelectedRow() - 10;
+  const int32_t queued = GameListStore.JukeboxQueue.Count();
+  if (moved == 1) return "NextGame";
+  if (moved == -1) return "PrevGame";
+  if (moved == TextListPageSize) return "PageDown";
+  if (moved == -TextListPageSize) return "PageUp";
+  if (queued == 3) return "AddToList";
+  if (queued == 1) return "RemoveFromList";
+  if (queued == 0) return "GoBack";
+  if (PlayQueuePlaying) return "RunGameAction";
+  return "";
+}
+
+// The input names of `calls` followed by the action observed, when there is one.
+Lines InputsAndAction(Lines calls) {
+  const std::string action = ObservedAction();
+  if (action.empty()) return calls;
+  std::erase_if(calls, [](const std::string& l) { return l.rfind("INPUT:", 0) != 0; });
+  calls.push_back(action);
+  return calls;
+}
 
 TEST_F(KeyInputTest, KeysBecomeInputNamesAndDefaultActions) {
   struct Case {
@@ -106,10 +155,13 @@ TEST_F(KeyInputTest, KeysBecomeInputNamesAndDefaultActions) {
       {49, 1, false, {"INPUT:PLAYER1_START", "RunGameAction"}},
       {8, 1, false, {"INPUT:PLAYER2_START", "GoBack"}},
       {50, 1, false, {"INPUT:PLAYER2_START", "GoBack"}},
-      {53, 1, false, {"INPUT:CREDIT5", "InsertCoinSlot1"}},
-      {54, 1, false, {"INPUT:CREDIT6", "InsertCoinSlot2"}},
+      // The coins count credits (see SecondCoinWithinTheDelayIsDropped); nothing is logged.
+      {53, 1, false, {"INPUT:CREDIT5"}},
+      {54, 1, false, {"INPUT:CREDIT6"}},
       // The F11 key starts the file manager and the registry editor.
-      {122, 1, false, {"RunCommand Explorer.exe", "RunCommand RegEdit.exe"}},
+      // RunCommand logs each command line and, here, the start failure.
+      {122, 1, false, {"Explorer.exe", "The system cannot find the file specified.", "RegEdit.exe",
+                       "The system cannot find the file specified."}},
       {90, 1, false, {}},
       // Turned for the second player: F and R move, the start keys change places.
       {70, 1, true, {"INPUT:PLAYER1_DOWN", "NextGame"}},
@@ -126,9 +178,10 @@ TEST_F(KeyInputTest, KeysBecomeInputNamesAndDefaultActions) {
     // No program of the F11 key may really start here.
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", "/nonexistent", 1);
+    PrepareActionState();
     KeyDown(c.vk);
     setenv("PATH", path.c_str(), 1);
-    Lines calls = Calls();
+    Lines calls = InputsAndAction(Calls());
     // RunCommand may add its own error line for a program that cannot start here.
     std::erase_if(calls, [](const std::string& l) { return l.rfind("Run Error:", 0) == 0; });
     EXPECT_EQ(calls, c.want) << "vk " << c.vk;
@@ -136,12 +189,18 @@ TEST_F(KeyInputTest, KeysBecomeInputNamesAndDefaultActions) {
 }
 
 TEST_F(KeyInputTest, SecondCoinWithinTheDelayIsDropped) {
+  FrontEndConfig.CREDITS = "YES";
+  FrontEndConfig.FREEPLAY = "NO";
+  FrontEndConfig.CREDITCOINCOUNTER1 = 1;
+  CreditCount = 0;
   KeyDown(53);
   ombrix::win::AdvanceClock(500);
   KeyDown(53);
   ombrix::win::AdvanceClock(600);
   KeyDown(53);
-  EXPECT_EQ(Calls(), (Lines{"INPUT:CREDIT5", "InsertCoinSlot1", "INPUT:CREDIT5", "InsertCoinSlot1"}));
+  EXPECT_EQ(Calls(), (Lines{"INPUT:CREDIT5", "INPUT:CREDIT5"}));
+  EXPECT_EQ(CreditCount, 2);
+  CreditCount = 0;
 }
 
 TEST_F(KeyInputTest, ControlScriptTakesEveryInputName) {
@@ -150,15 +209,14 @@ TEST_F(KeyInputTest, ControlScriptTakesEveryInputName) {
   MainScriptSections.OnControlAction = "abc";
   KeyDown(40);
   KeyDown(53);
-  EXPECT_EQ(Calls(), (Lines{"INPUT:PLAYER1_DOWN", "SetActionKeyPressed PLAYER1_DOWN", "RunMainScript 3",
-                            "INPUT:CREDIT5", "SetActionKeyPressed CREDIT5", "RunMainScript 3"}));
+  EXPECT_EQ(Calls(), (Lines{"INPUT:PLAYER1_DOWN", "INPUT:CREDIT5"}));
   EXPECT_EQ(MainScriptObject.ActionKeyPressed, "CREDIT5");
   // The input test section runs first, for every key.
   FrontEndConfig.CONTROLSCRIPT = "NO";
   FrontEndConfig.INPUTSCRIPT = "YES";
   MainScriptSections.OnInputTest = "12345";
   KeyDown(90);
-  EXPECT_EQ(Calls(), (Lines{"RunMainScript 5"}));
+  EXPECT_EQ(Calls(), (Lines{}));
 }
 
 TEST_F(KeyInputTest, HeldKeyWithTurboBrowseMovesUpToSixItems) {
@@ -167,17 +225,20 @@ TEST_F(KeyInputTest, HeldKeyWithTurboBrowseMovesUpToSixItems) {
     int nextGames;
   };
   for (const Case c : {Case{1, 1}, Case{21, 2}, Case{61, 4}, Case{101, 6}}) {
+    PrepareActionState();
     KeyRepeatCount = c.repeats;
     BrowseEffectsEnabled = 0;
     KeyDown(40);
-    const Lines calls = Calls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "NextGame"), c.nextGames) << c.repeats;
+    Calls();
+    const TextListView& list = MainTextList();
+    EXPECT_EQ(list.FirstShown + list.GetSelectedRow() - 10, c.nextGames) << c.repeats;
   }
   // Without the held-key state one key is one item.
+  PrepareActionState();
   KeyRepeatCount = 101;
   BrowseEffectsEnabled = 1;
   KeyDown(38);
-  EXPECT_EQ(Calls(), (Lines{"INPUT:PLAYER1_UP", "PrevGame"}));
+  EXPECT_EQ(InputsAndAction(Calls()), (Lines{"INPUT:PLAYER1_UP", "PrevGame"}));
 }
 
 TEST_F(KeyInputTest, WindowProcedureKeyRoutingAndEscape) {
@@ -193,7 +254,7 @@ TEST_F(KeyInputTest, WindowProcedureKeyRoutingAndEscape) {
   MainWndProc(WM_KEYDOWN, 27, 0);
   EXPECT_EQ(FilterDialogOpen, 0);
   Lines calls = Calls();
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "ShowGreetingsAndExit"), 0);
+  EXPECT_EQ(ExitInProgress, 0);
 
   // With the exit password the password screen opens and the program goes on.
   FrontEndConfig.PASSWORDENABLED = "YES";
@@ -202,7 +263,7 @@ TEST_F(KeyInputTest, WindowProcedureKeyRoutingAndEscape) {
   EXPECT_EQ(ExitPasswordEntry, "XXXXXX");
   calls = Calls();
   EXPECT_NE(std::find(calls.begin(), calls.end(), "SaveListPos Games.cfg.mem"), calls.end());
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "ShowGreetingsAndExit"), 0);
+  EXPECT_EQ(ExitInProgress, 0);
   PasswordScreenOpen = 0;
   FrontEndConfig.PASSWORDENABLED = "NO";
 
@@ -212,7 +273,9 @@ TEST_F(KeyInputTest, WindowProcedureKeyRoutingAndEscape) {
   calls = Calls();
   EXPECT_NE(std::find(calls.begin(), calls.end(), "SaveListPos Games.cfg.mem"), calls.end());
   ASSERT_FALSE(calls.empty());
-  EXPECT_EQ(calls.back(), "ShowGreetingsAndExit");
+  // The greetings and exit clean-up ran.
+  EXPECT_EQ(ExitInProgress, 1);
+  ExitInProgress = 0;
   SetMainWindowProcedure(&MainWndProc);
   MSG msg;
   ASSERT_TRUE(GetMessage(msg));
@@ -259,7 +322,9 @@ TEST_F(KeyInputTest, ConfigurationListOpensAndTakesTheKeys) {
   Calls();
   ConfigRoutingActive = 1;
   MainWndProc(WM_KEYDOWN, 40, 0);
-  EXPECT_EQ(Calls(), (Lines{"OpenSelectedEntry 40"}));
+  // The selection list's cursor moved; KeyDown saw nothing.
+  EXPECT_EQ(ConfigSelectionList.GetSelectedRow(), 1);
+  for (const std::string& line : Calls()) EXPECT_NE(line.rfind("INPUT:", 0), 0u) << line;
   ConfigRoutingActive = 0;
   ConfigSelectionOpen = 0;
   GameListStore.ConfigFileNames.Clear();

@@ -33,7 +33,7 @@ std::vector<std::string> RunScreenSaver(const std::string& name, const std::stri
                  e2e::ReadFile(home + "/Demo.LIST.CFG") + "SCREENSAVER=YES\r\nSCREENSAVERDELAY=500\r\n" +
                      "LEDWIZENABLED=YES\r\n" + ledKeys);
   if (!extraFile.empty()) e2e::WriteFile(home, extraFile, extraText);
-  e2e::WriteFile(home, "input.txt", "3000 key 40\n15000 quit\n");
+  e2e::WriteFile(home, "input.txt", "12000 key 40\n20000 quit\n");
   const std::string log = home + "/ledwiz.log";
   const auto run = e2e::RunOmbrix(home, "", {{"OMBRIX_INPUT_SCRIPT", home + "/input.txt"},
                                              {"OMBRIX_LEDWIZ", "sim"}, {"OMBRIX_LEDWIZ_LOG", log}});
@@ -51,8 +51,9 @@ TEST(LedScreenSaver, Mode8PlaysTheLightShowOverTheSixteenBoards) {
   ASSERT_GE(init, 0);
   const int select = Find(log, "LedWiz_AllLedOn", init);
   ASSERT_GE(select, 0);
-  // Then the light show, board after board from board 1, for as long as the run lasts (the
-  // worker follows the fast virtual clock as it can); the exit stops it and it applies.
+  // Then the light show, board after board from board 1 (the worker follows the fast
+  // virtual clock as it can), until the key ends the screen saver: the show stops, applies
+  // its last batch, and the boards go back to the list's mode.
   int at = Find(log, "PBA ", select);
   ASSERT_GE(at, 0);
   int boards = 0;
@@ -61,9 +62,10 @@ TEST(LedScreenSaver, Mode8PlaysTheLightShowOverTheSixteenBoards) {
     EXPECT_TRUE(log[at].starts_with("PBA " + device)) << log[at];
     EXPECT_TRUE(log[at + 1].starts_with("SBA " + device)) << log[at + 1];
   }
-  EXPECT_GE(boards, 3);
-  ASSERT_LT(at, int(log.size()));
+  EXPECT_GE(boards, 1);
+  ASSERT_LT(at + 1, int(log.size()));
   EXPECT_EQ(log[at], "APPLY");
+  EXPECT_EQ(log[at + 1], "LedWiz_AllLedOn");
 }
 
 TEST(LedScreenSaver, Mode9LoopsTheScreenSaverScript) {

@@ -59,8 +59,16 @@ std::string MakeInstallation(const std::string& name) {
             "LEFT=37\r\nPLAYER2_START=50\r\nPLAYER1_START=49\r\nF11=122\r\n");
   WriteFile(home, "Demo.LIST.CFG",
             "ROMDIR=roms\r\nTEMPLATEDIR=Layouts\\Default\r\nRESOLUTIONX=320\r\nRESOLUTIONY=240\r\n"
-            "WINDOWMODE=YES\r\nWINDOWWIDTH=320\r\nWINDOWHEIGHT=240\r\nMUSICENABLED=NO\r\n");
+            "WINDOWMODE=YES\r\nWINDOWWIDTH=320\r\nWINDOWHEIGHT=240\r\nMUSICENABLED=NO\r\n"
+            "METADATADIR=MetaData\r\nSCREENSAVERDIR=Saver\r\nSCREENSAVEREXTENSION=png\r\n");
   WriteFile(home + "/Layouts/Default", "Layout.cfg", "LISTTXT_VISIBLE=YES\r\nLIST_VISIBLE=NO\r\n");
+  // The files the older layout's check asks for (only their existence is tested).
+  fs::create_directories(root / "MetaData");
+  fs::create_directories(root / "Saver");
+  WriteFile(home + "/MetaData", "FullList.txt", "");
+  WriteFile(home + "/Saver", "saver.png", "");
+  for (const char* picture : {"Layout.png", "missingSnapShot.png", "ListSelection.png", "ListBkGround.png"})
+    WriteFile(home + "/Layouts/Default", picture, "");
   return home;
 }
 

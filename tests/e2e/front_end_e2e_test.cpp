@@ -101,21 +101,23 @@ TEST(FrontEndInput, KeysBecomeInputNamesAndEscapeEnds) {
   ASSERT_TRUE(run.ended);
   EXPECT_EQ(run.exitCode, 0u);
   const std::string log = ReadFile(debug);
-  EXPECT_EQ(FindInOrder(log, {"INPUT:PLAYER1_DOWN", "NextGame",
-                              "INPUT:PLAYER1_UP", "PrevGame",
-                              "INPUT:PLAYER1_RIGHT", "PageDown",
-                              "INPUT:PLAYER1_LEFT", "PageUp",
-                              "INPUT:PLAYER1_BUTTON1", "AddToList",
-                              "INPUT:PLAYER1_BUTTON2", "RemoveFromList",
-                              "INPUT:PLAYER1_START", "RunGameAction",
-                              "INPUT:PLAYER2_START", "GoBack",
-                              "INPUT:PLAYER2_START", "GoBack",
-                              "INPUT:CREDIT5", "InsertCoinSlot1",
-                              "SaveListPos", "ShowGreetingsAndExit"}),
+  // Each move tells the plug-ins that the selection changed; RUNGAME saves the position.
+  EXPECT_EQ(FindInOrder(log, {"INPUT:PLAYER1_DOWN", "#PLUGIN:_ChangeListItem",
+                              "INPUT:PLAYER1_UP", "#PLUGIN:_ChangeListItem",
+                              "INPUT:PLAYER1_RIGHT", "#PLUGIN:_ChangeListItem",
+                              "INPUT:PLAYER1_LEFT", "#PLUGIN:_ChangeListItem",
+                              "INPUT:PLAYER1_BUTTON1",
+                              "INPUT:PLAYER1_BUTTON2",
+                              "INPUT:PLAYER1_START", "SaveListPos Demo.LIST.CFG.mem",
+                              "INPUT:PLAYER2_START",
+                              "INPUT:PLAYER2_START",
+                              "INPUT:CREDIT5",
+                              "SaveListPos", "#PLUGIN:_Exit"}),
             -1)
       << log;
-  // The second coin within COINERDELAY is dropped.
-  EXPECT_EQ(log.find("INPUT:CREDIT5"), log.rfind("INPUT:CREDIT5")) << log;
+  // Without CREDITS "YES" a coin counts nothing and leaves no coin tick, so the second coin
+  // is not within COINERDELAY of one (the delay itself: tests/app).
+  EXPECT_NE(log.find("INPUT:CREDIT5"), log.rfind("INPUT:CREDIT5")) << log;
 }
 
 TEST(FrontEndInput, SameScriptGivesTheSameFrames) {
@@ -155,13 +157,13 @@ TEST(FrontEndStart, CommandAtStartDeactivatesUntilItsProcessEnds) {
   };
   const Case cases[] = {
       // Escape seen by the keyboard hook while away ends the command (ESCAPEKILLPROCESS).
+      // RunCommand logs the command line; the return re-creates the display given up on the
+      // deactivation ("ACTIVATE INIT").
       {"escape", "sleep 5", "10",
-       {"RunCommand sleep 5", "ReturnFromGame 0", "Process Terminated!!!!", "ReturnFromGame 1",
-        "OMBRIX_MAX_SECONDS reached"}},
-      {"short", "sleep 0.2", "10",
-       {"RunCommand sleep 0.2", "ReturnFromGame 0", "ReturnFromGame 1", "OMBRIX_MAX_SECONDS reached"}},
+       {"sleep 5", "Process Terminated!!!!", "ACTIVATE INIT*******", "OMBRIX_MAX_SECONDS reached"}},
+      {"short", "sleep 0.2", "10", {"sleep 0.2", "ACTIVATE INIT*******", "OMBRIX_MAX_SECONDS reached"}},
       // The limit also ends a run whose command still runs.
-      {"waiting", "sleep 6", "2", {"RunCommand sleep 6", "ReturnFromGame 0"}},
+      {"waiting", "sleep 6", "2", {"sleep 6"}},
   };
   for (const Case& c : cases) {
     const std::string home = MakeInstallation(std::string("command_") + c.name);
@@ -178,10 +180,10 @@ TEST(FrontEndStart, CommandAtStartDeactivatesUntilItsProcessEnds) {
     const std::string log = ReadFile(debug);
     EXPECT_EQ(FindInOrder(log, c.want), -1) << c.name << "\n" << log;
     EXPECT_NE(log.find("OMBRIX_MAX_SECONDS reached"), std::string::npos) << c.name;
-    size_t deactivations = 0;
-    for (size_t p = log.find("ReturnFromGame 0"); p != std::string::npos; p = log.find("ReturnFromGame 0", p + 1))
-      ++deactivations;
-    EXPECT_EQ(deactivations, 1u) << c.name;
+    size_t returns = 0;
+    for (size_t p = log.find("ACTIVATE INIT END"); p != std::string::npos; p = log.find("ACTIVATE INIT END", p + 1))
+      ++returns;
+    EXPECT_EQ(returns, std::string(c.name) == "waiting" ? 0u : 1u) << c.name;
   }
 }
 
@@ -199,13 +201,14 @@ TEST(FrontEndIdle, ScreenSaverStartsAfterTheDelayAndStopsOnAKey) {
                                         {"OMBRIX_DEBUG_LOG", debug}});
   ASSERT_TRUE(run.ended);
   const std::string log = ReadFile(debug);
-  EXPECT_EQ(FindInOrder(log, {"#PLUGIN:_Init", "FirePluginScreenSaverStart", "INPUT:PLAYER1_DOWN",
-                              "FirePluginScreenSaverStop", "LEDWIZ_BACK_FROM_SCREEN_SAVER:", "MODE SELECT"}),
+  // (The run-log lines of the saver's end go to the run log, written only at the Escape exit.)
+  EXPECT_EQ(FindInOrder(log, {"#PLUGIN:_Init", "#PLUGIN:_ScreenSaverStart", "INPUT:PLAYER1_DOWN",
+                              "#PLUGIN:_ScreenSaverStop"}),
             -1)
       << log;
   // Told once each way.
-  EXPECT_EQ(log.find("FirePluginScreenSaverStart"), log.rfind("FirePluginScreenSaverStart"));
-  EXPECT_EQ(log.find("FirePluginScreenSaverStop"), log.rfind("FirePluginScreenSaverStop"));
+  EXPECT_EQ(log.find("#PLUGIN:_ScreenSaverStart"), log.rfind("#PLUGIN:_ScreenSaverStart"));
+  EXPECT_EQ(log.find("#PLUGIN:_ScreenSaverStop"), log.rfind("#PLUGIN:_ScreenSaverStop"));
 }
 
 }  // namespace
@@ -217,6 +220,10 @@ TEST(FrontEndStart, PreviewOpensTheLayoutNamedOnTheCommandLine) {
   WriteFile(home, "DONT_TOUCH.CFG", ReadFile(home + "/Demo.LIST.CFG"));
   std::filesystem::create_directories(home + "/Layouts/tmp");
   WriteFile(home + "/Layouts/tmp", "tmplayout.cfg", "LISTTXT_VISIBLE=YES\r\n");
+  // The files the older layout's check asks for.
+  for (const char* file : {"Layout.png", "missingMarquee.png", "Selection.png", "missingSnapShot.png",
+                           "ListSelection.png", "ListBkGround.png", "Layout.cfg"})
+    WriteFile(home + "/Layouts/tmp", file, "");
   const std::string debug = home + "/debug.log";
   const std::string messages = home + "/messages.log";
   const auto run = RunOmbrix(home, "-O:3 -preview:C:\\Layouts\\tmp\\tmplayout.cfg",

@@ -1,0 +1,26 @@
+// The exit password and the parental password: key sequences collected from the keys down.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "frontend/display/sprite.h"
+
+extern int32_t ExitPasswordKeyCount;  // keys collected on the exit password screen
+extern Sprite PasswordSprite;         // "askpassword.png" / "parentalcontrol.png"
+
+// Takes the waiting input events for a modal screen (the key state follows them, "snap"
+// frames are saved). False when a quit arrived; it is posted again for the message loop.
+bool TakeModalInput();
+
+// Opens the exit password screen: entry "XXXXXX", PasswordScreenOpen set, then 1000 ms.
+void OpenExitPasswordScreen();
+
+// One key step of the parental password: stamps LastPollTick, then every virtual key 0..254
+// down now (in code order) overwrites entry[count] with its code and shown[count] with "*"
+// and counts up. Keys past the end of entry or shown are not stored. True when entry equals
+// `expected` byte for byte.
+bool PasswordKeyScan(std::string expected, std::string& entry, std::string& shown, int32_t& count);
+
+// The exit password's key step and drawing live in app_actions.h (PasswordEntryStep,
+// AskExitPassword); the parental one in activation_calls.h (AskParentalPassword).

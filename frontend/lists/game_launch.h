@@ -1,0 +1,29 @@
+// The game launch: RunGame prepares the cabinet, builds the emulator's command line from the
+// configuration and starts the emulator without waiting for it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "frontend/config/front_end_config.h"
+
+// Tick count of the last launch (the loading screen measures LOADINGSCREENMAXDELAY from it).
+extern uint32_t LaunchTick;
+
+// What the configuration makes of a game's launch.
+struct EmulatorCommand {
+  bool translated = true;  // false: USETRANSFILE found no line for the game (nothing starts)
+  std::string folder;      // MAMEEXE before its last backslash (all of it without one)
+  std::string program;     // MAMEEXE after its last backslash
+  std::string line;        // the command line
+};
+
+// The emulator command line for `game` (a GameNames entry) with its own extension
+// `extension` (the GameExtensions entry, used with MULTIEXTENSION "YES"), the launch folder
+// `launchFolder` (PASSFULLPATH), from `c`. The ROM argument and every placeholder value stay
+// one argument of the line whatever characters they hold. KEEPROMNAMECASE asks
+// FindRomFileName (ROMDIR on disk). No side effects besides that.
+EmulatorCommand BuildEmulatorCommand(const FrontEndConfigRecord& c, const std::string& game,
+                                     const std::string& extension, const std::string& launchFolder);
+
+// RunGame is declared in lists_services.h.

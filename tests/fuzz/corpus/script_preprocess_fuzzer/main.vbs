@@ -1,0 +1,5 @@
+' FRAMESCRIPT=YES;
+OmbrixEvent OnFrameDisplay
+G_S="x"
+OmbrixEvent OnInitConfig
+end OmbrixEvent

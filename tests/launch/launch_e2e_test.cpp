@@ -1,0 +1,140 @@
+// The real front end, headless, launching the real emulator peer and the fake emulator.
+#include "tests/e2e/e2e_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/video/picture.h"
+
+namespace {
+
+using e2e::MakeInstallation;
+using e2e::ReadFile;
+using e2e::RunOmbrix;
+using e2e::WriteFile;
+
+const char kMame[] = "/usr/games/mame";
+
+std::string WindowsPath(std::string path) {
+  for (char& ch : path)
+    if (ch == '/') ch = '\\';
+  return path;
+}
+
+// Position of each needle in `text`, in order; -1 for the first one missing.
+int FindInOrder(const std::string& text, const std::vector<std::string>& needles) {
+  size_t pos = 0;
+  for (size_t i = 0; i < needles.size(); ++i) {
+    pos = text.find(needles[i], pos);
+    if (pos == std::string::npos) return static_cast<int>(i);
+    pos += needles[i].size();
+  }
+  return -1;
+}
+
+// An installation whose list holds "pong", with the given screen keys added.
+std::string MakeLaunchInstallation(const std::string& name, const std::string& keys) {
+  const std::string home = MakeInstallation(name);
+  std::filesystem::create_directories(home + "/roms");
+  std::filesystem::create_directories(home + "/meta");
+  WriteFile(home + "/roms", "pong.zip", "");
+  WriteFile(home + "/meta", "FullList.txt", "pong\r\n");
+  // The pictures the configuration check asks for.
+  const ombrix::video::RgbImage black{320, 240, std::vector<uint8_t>(320 * 240 * 3, 0)};
+  for (const char* picture : {"Layout", "missingSnapShot", "ListSelection", "ListBkGround"})
+    ombrix::video::SavePng(home + "/Layouts/Default/" + picture + ".png", black);
+  const std::string screen = ReadFile(home + "/Demo.LIST.CFG");
+  WriteFile(home, "Demo.LIST.CFG", screen + "ROMEXTENSION=zip\r\nRUNLOG=YES\r\nMETADATADIR=meta\\\r\n" + keys);
+  return home;
+}
+
+TEST(RealEmulator, PongRunsAndTheFrontEndComesBack) {
+  if (!std::filesystem::exists(kMame)) GTEST_SKIP() << "no " << kMame;
+  const std::string post = std::string(::testing::TempDir()) + "/ombrix_launch_post_" + std::to_string(::getpid());
+  std::filesystem::remove(post);
+  const std::string home = MakeLaunchInstallation("mame", "");
+  const std::string commandLine =
+      "[ROMNAME] -video none -sound none -seconds_to_run 2 -rompath [ROMDIR] -cfg_directory \"" + home +
+      "/mame cfg\" -nvram_directory \"" + home + "/mame cfg/nvram\"";
+  WriteFile(home, "Demo.LIST.CFG",
+            ReadFile(home + "/Demo.LIST.CFG") + "MAMEEXE=\\usr\\games\\mame\r\nCOMMANDLINE=" + commandLine +
+                "\r\nUSEPOSTRUNCOMMAND=YES\r\nWAITFORENDPOSTCOMMAND=YES\r\nPOSTRUNCOMMAND=" +
+                WindowsPath(FAKE_EMULATOR_PATH) + " post [ROMNAME]\r\n");
+  WriteFile(home, "script.txt", "500 key 49\n");
+  const std::string debug = home + "/debug.log";
+  const auto run = RunOmbrix(home, "",
+                             {{"OMBRIX_INPUT_SCRIPT", home + "/script.txt"}, {"OMBRIX_DEBUG_LOG", debug},
+                              {"OMBRIX_MAX_SECONDS", "6"}, {"FAKE_EMU_OUT", post}},
+                             60000);
+  ASSERT_TRUE(run.ended);
+  EXPECT_EQ(run.exitCode, 0u);
+  const std::string expectedLine = "mame pong -video none -sound none -seconds_to_run 2 -rompath roms\\ -cfg_directory \"" +
+                                   home + "/mame cfg\" -nvram_directory \"" + home + "/mame cfg/nvram\"";
+  // MAME ran with that line: it wrote its configuration where the line told it to.
+  EXPECT_TRUE(std::filesystem::exists(home + "/mame cfg/pong.cfg"));
+  // The run log: the launch line in the emulator's folder, then the return.
+  const std::string runLog = ReadFile(home + "/OmbrixRunLog.txt");
+  EXPECT_EQ(FindInOrder(runLog, {"CurrDir:/usr/games\r\n", "RUNGAME:" + expectedLine + "\r\n", "POSTRUN:",
+                                 "CurrDirBack:" + home + "\r\n"}),
+            -1)
+      << runLog;
+  // Inactive while MAME ran (the display given up), active again after it (re-created).
+  const std::string log = ReadFile(debug);
+  // ("1.000000" is GameRunning, written by each idle pass while the front end is inactive.)
+  EXPECT_EQ(FindInOrder(log, {expectedLine, "1.000000", "ACTIVATE INIT*******", "ACTIVATE INIT END*******"}), -1)
+      << log;
+  // The post-run command ran after MAME had ended.
+  const std::string record = ReadFile(post);
+  EXPECT_NE(record.find("arg \"post\"\narg \"pong\"\n"), std::string::npos) << record;
+  std::filesystem::remove(post);
+}
+
+TEST(MissingEmulator, FrontEndRunsOnAfterTheRunError) {
+  const std::string home = MakeLaunchInstallation("missing", "MAMEEXE=C:\\nowhere\\MAME.exe\r\nCOMMANDLINE=[ROMNAME]\r\n");
+  WriteFile(home, "script.txt", "500 key 49\n4000 key 40\n");
+  const std::string debug = home + "/debug.log";
+  const auto run = RunOmbrix(home, "",
+                             {{"OMBRIX_INPUT_SCRIPT", home + "/script.txt"}, {"OMBRIX_DEBUG_LOG", debug},
+                              {"OMBRIX_MAX_SECONDS", "5"}});
+  ASSERT_TRUE(run.ended);
+  EXPECT_EQ(run.exitCode, 0u);
+  const std::string log = ReadFile(debug);
+  // The next key is handled, and the exit is the normal one (it writes the run log).
+  EXPECT_EQ(FindInOrder(log, {"MAME.exe pong", "Error running game", "INPUT:PLAYER1_DOWN"}), -1) << log;
+  EXPECT_NE(ReadFile(home + "/OmbrixRunLog.txt").find("RUNGAME:MAME.exe pong\r\n"), std::string::npos);
+}
+
+TEST(Credits, HandoffFileCarriesTheCountToTheEmulator) {
+  const std::string record = std::string(::testing::TempDir()) + "/ombrix_launch_credits_" + std::to_string(::getpid());
+  std::filesystem::remove(record);
+  // A copy of the emulator of its own: the hand-off file lands beside it.
+  const std::string emulator = std::string(::testing::TempDir()) + "/ombrix_launch_emu_" + std::to_string(::getpid());
+  std::filesystem::create_directories(emulator);
+  std::filesystem::copy_file(FAKE_EMULATOR_PATH, emulator + "/fake_emulator", std::filesystem::copy_options::overwrite_existing);
+  const std::string home = MakeLaunchInstallation(
+      "credits", "MAMEEXE=" + WindowsPath(emulator + "/fake_emulator") +
+                     "\r\nCOMMANDLINE=[ROMNAME]\r\nCREDITS=YES\r\nFREEPLAY=NO\r\nCREDITCOINCOUNTER1=2\r\n"
+                     "COINERDELAY=0\r\nINACTIVITYTIME=180000\r\nMAMEALLOWSEXIT=YES\r\n");
+  // Two coins of 2 credits, then the launch. (The read-back is covered in-process: with the
+  // virtual clock a later scripted key would arrive while the game still runs.)
+  WriteFile(home, "script.txt", "200 key 53\n400 key 53\n600 key 49\n");
+  const auto run = RunOmbrix(home, "",
+                             {{"OMBRIX_INPUT_SCRIPT", home + "/script.txt"}, {"OMBRIX_MAX_SECONDS", "3"},
+                              {"FAKE_EMU_OUT", record}, {"FAKE_EMU_HANDOFF", "read"}});
+  ASSERT_TRUE(run.ended);
+  EXPECT_EQ(run.exitCode, 0u);
+  const std::string text = ReadFile(record);
+  // The other credit settings keep their defaults.
+  EXPECT_NE(text.find("\nhandoff 5 10000 1000 2 1 0 0 180000 1 1\n"), std::string::npos) << text;
+  const std::string bytes = ReadFile(emulator + "/OmbrixMame.xxx");
+  EXPECT_EQ(bytes.size(), 40u);
+  EXPECT_EQ(bytes.substr(0, 4), std::string("\x05\0\0\0", 4));
+  std::filesystem::remove(record);
+  std::filesystem::remove_all(emulator);
+}
+
+}  // namespace
