@@ -27,6 +27,8 @@
 #include "platform/devices/ledwiz.h"
 #include "platform/fs/fs.h"
 
+uint8_t GoBackInProgress = 0;
+
 std::string LastReloadKey;
 std::string LastLayoutFile;
 

@@ -6,6 +6,8 @@
 #include "frontend/display/compositor_services.h"
 #include "platform/win/clock.h"
 
+int32_t CreditCount = 0;
+
 namespace {
 
 void InsertCoin(int32_t credits) {

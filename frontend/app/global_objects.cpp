@@ -49,6 +49,12 @@ std::atomic<uint32_t> LastInputTick{0};
 uint8_t KeyInputEnabled = 1;
 ProcessRecord GameProcess;
 
+void TerminateGameProcess() {
+  if (!GameProcess.Process.HasProcess()) return;
+  GameProcess.Process.Terminate(0);
+  GameProcess.Process.Close();
+}
+
 // Per-frame routine and screen modes.
 uint32_t LastPollTick = 0;
 uint8_t ConfigRoutingActive = 0;
@@ -64,6 +70,7 @@ uint8_t PicturesConverted = 0;
 int32_t ConfigListKind = 0;
 
 // List navigation state.
+int32_t ListMoveDirection = 5;
 int32_t KeyRepeatCount = 0;
 uint8_t BrowseEffectsEnabled = 1;
 int32_t ItemTransition = 0;

@@ -3,6 +3,7 @@
 
 #include "frontend/app/app_actions.h"
 #include "frontend/app/loading_screen.h"
+#include "frontend/app/program_start.h"
 #include "frontend/config/front_end_config.h"
 #include "frontend/display/display_engine.h"
 #include "frontend/lists/activation_calls.h"
@@ -13,6 +14,7 @@
 #include "frontend/scripting/scripting_services.h"
 #include "platform/devices/ledwiz.h"
 #include "platform/fs/fs.h"
+#include "platform/video/display.h"
 #include "platform/win/clock.h"
 #include "platform/win/debug_output.h"
 
@@ -80,4 +82,14 @@ void ShowGreetingsAndExit() {
 bool ShutdownPc() {
   DebugPrint("ShutdownPc");
   return false;
+}
+
+void SaveScreenPreview() {
+  // Next to the previewed layout; outside a preview the Windows program wrote to the root of
+  // the current drive, which here would be the file system's root: the front end's own
+  // folder takes its place.
+  std::string path = "preview.bmp";
+  const size_t cut = PreviewLayoutPath.find_last_of("\\/");
+  if (PreviewMode && cut != std::string::npos) path = PreviewLayoutPath.substr(0, cut + 1) + "preview.bmp";
+  if (!ombrix::video::GetDisplay().SaveLastPresentedFrameBmp(path)) DebugPrint("SaveScreenPreview failed: " + path);
 }

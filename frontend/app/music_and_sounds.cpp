@@ -74,3 +74,14 @@ void SetMusicRepeat(bool repeat) {
     SetMusicRepeatOff();
   }
 }
+
+void ToggleMusicPause() {
+  if (!IsMusicPlaying()) return;
+  if (MusicPaused) {
+    MusicWindow->Resume();
+    MusicPaused = 0;
+  } else {
+    MusicWindow->Pause();
+    MusicPaused = 1;
+  }
+}

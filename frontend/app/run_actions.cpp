@@ -26,23 +26,6 @@
 #include "platform/win/clock.h"
 #include "platform/win/debug_output.h"
 
-void CloseZoneVideos() {
-  const std::pair<MediaZone*, StreamVideoPlayer*> zones[] = {
-      {&SnapshotZone, &SnapshotVideoPlayer},
-      {&Custom1Zone, &Custom1VideoPlayer},
-      {&Custom2Zone, &Custom2VideoPlayer},
-  };
-  for (const auto& [zone, player] : zones) {
-    if (!zone->VideoOpen) continue;
-    player->Close();
-    zone->VideoRefresh = true;
-  }
-  if (LayoutVideoPlaying) {
-    LayoutVideoPlayer.Close();
-    LayoutVideoRefresh = 1;
-  }
-}
-
 void PresentPleaseWait() {
   auto& c = FrontEndConfig;
   auto& d = DisplayEngine;

@@ -10,9 +10,6 @@
 // credit settings when CREDITS is "YES". No sound, list position or item configuration.
 void RunGameByName(std::string gameName);
 
-// Closes the snapshot, custom 1, custom 2 and layout videos that play and marks their zones
-// for a fresh media lookup.
-void CloseZoneVideos();
 
 // The please-wait picture presented at once (turned for a vertical layout).
 void PresentPleaseWait();

@@ -196,8 +196,7 @@ void SnapshotRuntimeSettings() {
   if (PictureListActive) SetPictureListAlpha(c.LIST_ALPHA, c.LIST_SELECTION_ALPHA);
 }
 
-void CloseLayoutVideos() {
-  for (StreamVideoPlayer& player : ImageVideoPlayers) player.Close();
+void CloseZoneVideos() {
   const std::pair<MediaZone*, StreamVideoPlayer*> zones[] = {
       {&SnapshotZone, &SnapshotVideoPlayer},
       {&Custom1Zone, &Custom1VideoPlayer},
@@ -212,6 +211,11 @@ void CloseLayoutVideos() {
     LayoutVideoPlayer.Close();
     LayoutVideoRefresh = 1;
   }
+}
+
+void CloseLayoutVideos() {
+  for (StreamVideoPlayer& player : ImageVideoPlayers) player.Close();
+  CloseZoneVideos();
 }
 
 void RedrawBackdrop() {

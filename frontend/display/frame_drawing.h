@@ -46,6 +46,10 @@ void DrawFrame();
 // Refreshes OldLayoutZoneState from the configuration record, and the lists' alphas.
 void SnapshotRuntimeSettings();
 
+// Closes the snapshot, custom 1, custom 2 and layout videos that play and marks their zones
+// for a fresh media lookup.
+void CloseZoneVideos();
+
 // Closes the seven image-zone videos, the media zones' open videos (marking them for a
 // refresh) and the playing layout video (setting LayoutVideoRefresh).
 void CloseLayoutVideos();

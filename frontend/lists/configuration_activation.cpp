@@ -30,6 +30,10 @@
 #include "platform/win/clock.h"
 #include "platform/win/debug_output.h"
 
+uint32_t ActivationTick = 0;
+uint8_t CloneListLoaded = 0;
+int32_t ActivationCount = 0;
+
 std::array<uint8_t, kFixedZoneCount> FixedZoneShown{};
 uint8_t ListSoundEnabled = 0;
 uint8_t ApplyTransparency = 0;

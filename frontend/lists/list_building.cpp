@@ -21,6 +21,8 @@
 
 #include <cmath>
 
+uint8_t NoGamesFound = 0;
+
 std::string UserListPath;
 std::array<uint8_t, 7> ZoneVideoPresent{};
 

@@ -11,6 +11,8 @@
 #include "platform/fs/fs.h"
 #include "platform/win/debug_output.h"
 
+
+
 int32_t SavedListRow = 0;
 int32_t SavedListOffset = 0;
 
@@ -111,3 +113,6 @@ void LoadListPosition() {
     }
   }
 }
+
+void SaveListPos(const std::string& path) { SaveListPosition(path); }
+void LoadListPos() { LoadListPosition(); }

@@ -11,6 +11,8 @@
 #include "frontend/scripting/scripting_services.h"
 #include "platform/win/clock.h"
 
+std::atomic<uint8_t> LedThreadBusy{0};
+
 namespace {
 
 std::mutex WorkerMutex;  // guards Worker and WorkerRunning's changes

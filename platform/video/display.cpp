@@ -24,6 +24,11 @@ bool Display::SaveLastPresentedFrame(const std::string& path) const {
   return SavePng(path, ToRgb(last_.width, last_.height, last_.pixels.data(), last_.width));
 }
 
+bool Display::SaveLastPresentedFrameBmp(const std::string& path) const {
+  if (count_ == 0) return false;
+  return SaveBmp(path, ToRgb(last_.width, last_.height, last_.pixels.data(), last_.width));
+}
+
 bool Display::TakeModeSetFailure() {
   if (failModeSets_ <= 0) return false;
   --failModeSets_;

@@ -67,6 +67,8 @@ class Display : public FrameSink {
   // Writes the last frame shown as a 24-bit PNG. False when nothing was shown yet or the file
   // cannot be written.
   bool SaveLastPresentedFrame(const std::string& path) const;
+  // The same as a 24-bit BMP (native or Windows-style path).
+  bool SaveLastPresentedFrameBmp(const std::string& path) const;
 
   // The next `count` SetDisplayMode calls fail (tests of the display start).
   void FailDisplayModeSetsForTest(int count) { failModeSets_ = count; }

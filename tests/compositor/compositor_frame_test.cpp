@@ -4,6 +4,10 @@
 // the list ends and the empty list.
 #include "tests/compositor/compositor_test_support.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "frontend/app/program_start.h"
 #include "frontend/display/text_list_view.h"
 
@@ -253,19 +257,32 @@ TEST_F(Frames, OldSyntaxBackgroundInTheForegroundCoversTheZones) {
 }
 
 TEST_F(Frames, PreviewCaptureIsTakenOnceAfterThreeSeconds) {
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / ("ombrix_preview_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path capture = folder / "preview.bmp";
   PreviewMode = 1;
   PreviewCaptured = 0;
+  PreviewLayoutPath = (folder / "tmplayout.cfg").string();
   ActivationTick = Now();
   List().clear();
-  const int before = CountOf(ReadDebugLog(), "SaveScreenPreview");
   uint32_t capturedAt = 0;
+  bool written = false;
   for (int k = 0; k < 60; ++k) {
     Frame(100);
-    if (PreviewCaptured && capturedAt == 0) capturedAt = Now() - 100 - ActivationTick;
+    DisplayEngine.PresentFrame();  // the capture is of the screen, as the last frame left it
+    if (PreviewCaptured && capturedAt == 0) {
+      capturedAt = Now() - 100 - ActivationTick;
+      written = std::filesystem::exists(capture);
+      std::filesystem::remove(capture);  // a second capture would write it again
+    }
   }
   PreviewMode = 0;
+  PreviewLayoutPath.clear();
   EXPECT_EQ(capturedAt, 3100u);
-  EXPECT_EQ(CountOf(ReadDebugLog(), "SaveScreenPreview") - before, 1);
+  EXPECT_TRUE(written) << "preview.bmp next to the previewed layout";
+  EXPECT_FALSE(std::filesystem::exists(capture));
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(Frames, ListEndsSetTheMoveDirectionAndAnEmptyListReadsNoName) {

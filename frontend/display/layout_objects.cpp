@@ -1,7 +1,5 @@
-// Stand-ins for what the compositor calls in other parts until those parts land: the zone
-// sprites and shared state, the main list objects, a plain per-game media lookup (picture
-// or missing picture, no clone fall-back and no video), the credits line, the layout video,
-// and an empty filter dialog.
+// The objects a list screen is drawn with: the zone sprites, the media zones and the main
+// list widgets (built before WinMain, loaded at each configuration activation).
 #include <memory>
 
 #include "frontend/config/front_end_config.h"
@@ -12,10 +10,6 @@
 #include "frontend/display/stream_video_player.h"
 #include "frontend/display/text_list_view.h"
 #include "platform/fs/fs.h"
-
-int32_t ListMoveDirection = 5;
-int32_t CreditCount = 0;
-uint32_t ActivationTick = 0;
 
 Sprite ZoneSprites[kZoneSpriteCount];
 TextSprite ScrollTextSprites[kScrollTextCount];
