@@ -96,22 +96,6 @@ std::string TakeNewestQueued() {
   return dot == std::string::npos ? entry : entry.substr(0, dot);
 }
 
-void PlayQueue() {
-  auto& c = FrontEndConfig;
-  if (GameListStore.JukeboxQueue.empty()) {
-    PlayQueuePlaying = 0;
-    return;
-  }
-  if (TextListActive) MainTextList().SetHighlightList(&GameListStore.JukeboxQueue);
-  if (!PlayQueuePlaying) return;
-  if (c.JUKEBOX == "YES" && !IsMusicPlaying()) {
-    PlayMusicFile(c.ROMDIR + TakeNewestQueued() + "." + c.ROMEXTENSION);
-    if (TextListActive) MainTextList().SetHighlightList(&GameListStore.JukeboxQueue);
-  } else if (c.VIDEO == "YES" && !VideoWindowPlaying()) {
-    PlayVideoFile(c.ROMDIR + TakeNewestQueued() + "." + c.ROMEXTENSION);
-  }
-}
-
 void KeepMusicGoing() {
   auto& c = FrontEndConfig;
   if (c.MUSICENABLED == "YES" && c.ScreenMusicPlaying == "NO" && c.GlobalMusicPlaying == "NO") {
@@ -136,6 +120,22 @@ void KeepMusicGoing() {
 }
 
 }  // namespace
+
+void PlayQueue() {
+  auto& c = FrontEndConfig;
+  if (GameListStore.JukeboxQueue.empty()) {
+    PlayQueuePlaying = 0;
+    return;
+  }
+  if (TextListActive) MainTextList().SetHighlightList(&GameListStore.JukeboxQueue);
+  if (!PlayQueuePlaying) return;
+  if (c.JUKEBOX == "YES" && !IsMusicPlaying()) {
+    PlayMusicFile(c.ROMDIR + TakeNewestQueued() + "." + c.ROMEXTENSION);
+    if (TextListActive) MainTextList().SetHighlightList(&GameListStore.JukeboxQueue);
+  } else if (c.VIDEO == "YES" && !VideoWindowPlaying()) {
+    PlayVideoFile(c.ROMDIR + TakeNewestQueued() + "." + c.ROMEXTENSION);
+  }
+}
 
 void MainTick() {
   auto& c = FrontEndConfig;

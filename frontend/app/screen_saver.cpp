@@ -158,30 +158,6 @@ void KeepMusicGoing() {
   }
 }
 
-std::string TakeNewestQueued() {
-  StringArray& queue = GameListStore.JukeboxQueue;
-  std::string entry = queue.Get(queue.Count() - 1);
-  queue.Delete(queue.Count() - 1);
-  const size_t dot = entry.rfind('.');
-  return dot == std::string::npos ? entry : entry.substr(0, dot);
-}
-
-void PlayQueue() {
-  auto& c = FrontEndConfig;
-  if (GameListStore.JukeboxQueue.empty()) {
-    PlayQueuePlaying = 0;
-    return;
-  }
-  if (TextListActive) MainTextList().SetHighlightList(&GameListStore.JukeboxQueue);
-  if (!PlayQueuePlaying) return;
-  if (c.JUKEBOX == "YES" && !IsMusicPlaying()) {
-    PlayMusicFile(c.ROMDIR + TakeNewestQueued() + "." + c.ROMEXTENSION);
-    if (TextListActive) MainTextList().SetHighlightList(&GameListStore.JukeboxQueue);
-  } else if (c.VIDEO == "YES" && !VideoWindowPlaying()) {
-    PlayVideoFile(c.ROMDIR + TakeNewestQueued() + "." + c.ROMEXTENSION);
-  }
-}
-
 }  // namespace
 
 void MoveBouncingZone(int32_t& x, int32_t& y, int32_t& direction, int32_t speedX, int32_t speedY,
