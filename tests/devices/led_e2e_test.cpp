@@ -23,9 +23,10 @@ int Find(const std::vector<std::string>& lines, const std::string& prefix, int f
   return -1;
 }
 
-// Runs the demo screen with the screen saver after 500 ms and the LED keys `ledKeys`, a
-// key at 3000 ms and the end at 15000 ms (the attract mode, and with it the LED loops, outlasts
-// the key); the simulated boards' log.
+// Runs the demo screen with the screen saver after 500 ms and the LED keys `ledKeys`, a key
+// at 2500 ms that ends the screen saver and the end at 3500 ms; the simulated boards' log.
+// The real clock: the LED worker keeps its own pace, which the fast virtual clock of the
+// main loop would outrun on a loaded machine.
 std::vector<std::string> RunScreenSaver(const std::string& name, const std::string& ledKeys,
                                         const std::string& extraFile = "", const std::string& extraText = "") {
   const std::string home = e2e::MakeInstallation(name);
@@ -33,10 +34,11 @@ std::vector<std::string> RunScreenSaver(const std::string& name, const std::stri
                  e2e::ReadFile(home + "/Demo.LIST.CFG") + "SCREENSAVER=YES\r\nSCREENSAVERDELAY=500\r\n" +
                      "LEDWIZENABLED=YES\r\n" + ledKeys);
   if (!extraFile.empty()) e2e::WriteFile(home, extraFile, extraText);
-  e2e::WriteFile(home, "input.txt", "12000 key 40\n20000 quit\n");
+  e2e::WriteFile(home, "input.txt", "2500 key 40\n3500 quit\n");
   const std::string log = home + "/ledwiz.log";
   const auto run = e2e::RunOmbrix(home, "", {{"OMBRIX_INPUT_SCRIPT", home + "/input.txt"},
-                                             {"OMBRIX_LEDWIZ", "sim"}, {"OMBRIX_LEDWIZ_LOG", log}});
+                                             {"OMBRIX_LEDWIZ", "sim"}, {"OMBRIX_LEDWIZ_LOG", log},
+                                             {"OMBRIX_CLOCK", "real"}});
   EXPECT_TRUE(run.ended) << name;
   EXPECT_EQ(run.exitCode, 0u) << name;
   return Lines(e2e::ReadFile(log));
@@ -51,9 +53,8 @@ TEST(LedScreenSaver, Mode8PlaysTheLightShowOverTheSixteenBoards) {
   ASSERT_GE(init, 0);
   const int select = Find(log, "LedWiz_AllLedOn", init);
   ASSERT_GE(select, 0);
-  // Then the light show, board after board from board 1 (the worker follows the fast
-  // virtual clock as it can), until the key ends the screen saver: the show stops, applies
-  // its last batch, and the boards go back to the list's mode.
+  // Then the light show, board after board from board 1, until the key ends the screen
+  // saver: the show stops, applies its last batch, and the boards go back to the list's mode.
   int at = Find(log, "PBA ", select);
   ASSERT_GE(at, 0);
   int boards = 0;
@@ -62,7 +63,7 @@ TEST(LedScreenSaver, Mode8PlaysTheLightShowOverTheSixteenBoards) {
     EXPECT_TRUE(log[at].starts_with("PBA " + device)) << log[at];
     EXPECT_TRUE(log[at + 1].starts_with("SBA " + device)) << log[at + 1];
   }
-  EXPECT_GE(boards, 1);
+  EXPECT_GE(boards, 3);
   ASSERT_LT(at + 1, int(log.size()));
   EXPECT_EQ(log[at], "APPLY");
   EXPECT_EQ(log[at + 1], "LedWiz_AllLedOn");
