@@ -231,8 +231,8 @@ std::string PluginText(int slot) {
 }
 
 void BM_PluginFrame(benchmark::State& state) {
+  FakePluginObject obj;  // outlives the engine
   Engine engine;
-  FakePluginObject obj;
   engine.AddNamedObject("ScriptObject", &obj, true);
   std::vector<std::string> texts;
   for (int i = 0; i < 32; ++i) texts.push_back(PluginText(i));

@@ -36,7 +36,8 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   // Adds a named item. Scripts reach it by name ("ScriptObject.Method"); with
-  // global_members its methods also resolve unqualified. The engine does not own obj.
+  // global_members its methods also resolve unqualified. The engine does not own obj, and
+  // obj must outlive the engine (its globals may still refer to obj when it is destroyed).
   void AddNamedObject(std::string_view name, Object* obj, bool global_members = true);
 
   // Parses text and runs its immediate statements. Procedures, classes and globals it

@@ -45,7 +45,38 @@ inline bool SmallIndex(const Variant& k, int32_t& out) {
   return false;
 }
 
+// a(k) read in place: a local one-dimensional array with an Integer/Long local or
+// constant index in bounds; nullptr otherwise (the ordinary path then raises the errors).
+// Nothing is evaluated, so the pointer stays valid until other script code runs.
+inline const Variant* PeekElement(const Expr* e, Frame& f) {
+  if (e->kind != EK::Local || !e->has_args || e->args.size() != 1 || !e->args[0]) return nullptr;
+  const Variant& base = f.locals[e->slot].Deref();
+  if (base.type != VT::Array || base.a->Dims() != 1) return nullptr;
+  const Variant* k = Peek(e->args[0], f);
+  int32_t idx;
+  if (!k || !SmallIndex(*k, idx) || idx < 0 || idx > base.a->ubound[0]) return nullptr;
+  return &base.a->data[static_cast<size_t>(idx)];
+}
+
+// An operand read in place; the first operand's element only when the second one cannot
+// run script code (which might resize the array).
+inline const Variant* PeekFirst(const Expr* e, Frame& f) {
+  const Variant* p = Peek(e->a, f);
+  if (!p) {
+    const Variant* b = Peek(e->b, f);
+    if (b && b->type != VT::Object) p = PeekElement(e->a, f);
+  }
+  return p;
+}
+inline const Variant* PeekSecond(const Expr* e, Frame& f) {
+  const Variant* p = Peek(e->b, f);
+  if (!p) p = PeekElement(e->b, f);
+  return p;
+}
+
 }  // namespace
+
+const Variant* PeekArrayElement(const Expr* e, Frame& f) { return PeekElement(e, f); }
 
 // Fills buf with the call's arguments: plain variables and array elements by reference.
 static void EvalArgs(Interpreter& in, const Expr* e, Frame& f, ArgBuffer& buf) {
@@ -54,6 +85,10 @@ static void EvalArgs(Interpreter& in, const Expr* e, Frame& f, ArgBuffer& buf) {
     const Expr* a = e->args[i];
     if (!a) {
       buf[i] = Variant::MakeMissing();
+    } else if (a->kind == EK::Local && !a->has_args && !a->parens) {
+      Variant& slot = buf[i];  // still Empty: no release needed
+      slot.type = VT::Ref;
+      slot.r = &f.locals[a->slot].Deref();
     } else if (IsPlainVar(a)) {
       Variant* p = in.VarRef(a, f);
       if (p) buf[i] = Variant::MakeRef(&p->Deref());
@@ -67,6 +102,8 @@ static void EvalArgs(Interpreter& in, const Expr* e, Frame& f, ArgBuffer& buf) {
       Variant* var = in.VarRef(a, f);
       buf.Hold(var->Deref().a);
       buf[i] = Variant::MakeRef(p);
+    } else if (a->kind == EK::Binary && a->op != BinOp::Is) {
+      buf[i] = in.EvalBinary(a, f);
     } else {
       buf[i] = in.Eval(a, f);
     }
@@ -140,17 +177,12 @@ Variant* Interpreter::LRef(const Expr* e, Frame& f) {
 
 bool Interpreter::EvalTruth(const Expr* e, Frame& f) {
   if (e->kind == EK::Binary && e->op >= BinOp::Eq && e->op <= BinOp::Ge) {
-    Variant ta, tb;
-    const Variant* pa = Peek(e->a, f);
-    if (!pa || pa->type == VT::Object) {
-      ta = EvalValue(e->a, f);
-      pa = &ta;
-    }
-    const Variant* pb = Peek(e->b, f);
-    if (!pb || pb->type == VT::Object) {
-      tb = EvalValue(e->b, f);
-      pb = &tb;
-    }
+    const Variant* pa = PeekFirst(e, f);
+    Variant ta = pa && pa->type != VT::Object ? Variant() : EvalOperand(e->a, f);
+    if (!pa || pa->type == VT::Object) pa = &ta;
+    const Variant* pb = PeekSecond(e, f);
+    Variant tb = pb && pb->type != VT::Object ? Variant() : EvalOperand(e->b, f);
+    if (!pb || pb->type == VT::Object) pb = &tb;
     if (pa->IsIntLike() && pb->IsIntLike()) {
       int32_t x = pa->type == VT::Integer ? pa->i : pa->l;
       int32_t y = pb->type == VT::Integer ? pb->i : pb->l;
@@ -265,17 +297,13 @@ Variant Interpreter::EvalBinary(const Expr* e, Frame& f) {
     Variant b = Eval(e->b, f);
     return BinaryOp(op, a.Deref(), b.Deref());
   }
-  Variant ta, tb;
+  // operands are built in place (no temporaries to move) unless a plain local or constant
   const Variant* pa = Peek(e->a, f);
-  if (!pa || pa->type == VT::Object) {
-    ta = e->a->kind == EK::Binary && e->a->op != BinOp::Is ? EvalBinary(e->a, f) : EvalValue(e->a, f);
-    pa = &ta;
-  }
+  Variant ta = pa && pa->type != VT::Object ? Variant() : EvalOperand(e->a, f);
+  if (!pa || pa->type == VT::Object) pa = &ta;
   const Variant* pb = Peek(e->b, f);
-  if (!pb || pb->type == VT::Object) {
-    tb = e->b->kind == EK::Binary && e->b->op != BinOp::Is ? EvalBinary(e->b, f) : EvalValue(e->b, f);
-    pb = &tb;
-  }
+  Variant tb = pb && pb->type != VT::Object ? Variant() : EvalOperand(e->b, f);
+  if (!pb || pb->type == VT::Object) pb = &tb;
   const Variant& a = *pa;
   const Variant& b = *pb;
   if (a.IsIntLike() && b.IsIntLike()) {
@@ -307,8 +335,11 @@ Variant Interpreter::EvalBinary(const Expr* e, Frame& f) {
                         : FitLong64(static_cast<int32_t>(x) / static_cast<int32_t>(y));
       default: break;
     }
-  } else if (a.type == VT::Double && b.type == VT::Double) {
-    double x = a.d, y = b.d;
+  } else if ((a.type == VT::Double && (b.type == VT::Double || b.IsIntLike())) ||
+             (b.type == VT::Double && a.IsIntLike())) {
+    // Double with Double, Integer or Long: the result is a Double (comparisons as reals)
+    double x = a.type == VT::Double ? a.d : a.type == VT::Integer ? a.i : a.l;
+    double y = b.type == VT::Double ? b.d : b.type == VT::Integer ? b.i : b.l;
     switch (op) {
       case BinOp::Add: x += y; if (std::isinf(x)) Throw(kErrOverflow); return Variant::Dbl(x);
       case BinOp::Sub: x -= y; if (std::isinf(x)) Throw(kErrOverflow); return Variant::Dbl(x);

@@ -49,6 +49,12 @@ Flow Interpreter::Exec(const Stmt* s, Frame& f) {
           f.locals[t->slot].Deref() = EvalBinary(s->value, f);
           return Flow::Normal;
         }
+        if (s->value->kind == EK::Local && s->value->has_args) {
+          if (const Variant* p = PeekArrayElement(s->value, f); p && p->type != VT::Object) {
+            f.locals[t->slot].Deref() = *p;
+            return Flow::Normal;
+          }
+        }
         Variant v = Eval(s->value, f);
         if (v.type == VT::Object) v = DefaultValue(v);
         f.locals[t->slot].Deref() = std::move(v);

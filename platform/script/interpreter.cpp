@@ -175,11 +175,26 @@ Variant Interpreter::CallProc(const Proc* p, Instance* me, const Args& args) {
   sp_ += n;
   FramePop pop{*this, base, n};
   Variant* l = stack_.data() + base;
+  // the frame's slots are normally Empty: values are copied in without a release
+  const Param* params = p->params.data();
+  Variant* dst = l + p->first_param;
   for (int i = 0; i < args.n; ++i) {
     const Variant& src = args.v[i];
-    if (p->params[i].byref && src.type == VT::Ref) l[p->first_param + i] = src;
-    else if (src.type == VT::Missing) Throw(kErrArgNotOptional);
-    else l[p->first_param + i] = src.Deref();
+    dst[i].Clear();
+    if (params[i].byref && src.type == VT::Ref) {
+      dst[i].type = VT::Ref;
+      dst[i].r = src.r;
+    } else if (src.type == VT::Missing) {
+      Throw(kErrArgNotOptional);
+    } else {
+      const Variant& v = src.Deref();
+      if (v.type < VT::String) {
+        dst[i].type = v.type;
+        dst[i].d = v.d;
+      } else {
+        dst[i] = v;
+      }
+    }
   }
   Frame f;
   f.locals = l;

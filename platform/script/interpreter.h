@@ -148,6 +148,11 @@ class Interpreter {
     return v;
   }
   bool EvalTruth(const Expr* e, Frame& f);  // the condition of If, ElseIf, Do, While
+  // An operand of a binary operator: EvalValue, with operator nodes evaluated directly.
+  Variant EvalOperand(const Expr* e, Frame& f) {
+    if (e->kind == EK::Binary && e->op != BinOp::Is) return EvalBinary(e, f);
+    return EvalValue(e, f);
+  }
   Variant EvalBinary(const Expr* e, Frame& f);
   Variant EvalCallable(const Expr* e, Frame& f, InvokeKind kind);
   Variant* VarRef(const Expr* e, Frame& f);  // storage of a plain variable reference
@@ -183,6 +188,10 @@ class Interpreter {
   void LeaveCall() { --depth_; }
   void Retire(std::shared_ptr<Unit> unit);
 };
+
+// a(k) of a local one-dimensional array read in place when the index is an Integer/Long
+// local or constant within bounds; nullptr otherwise. Evaluates nothing.
+const Variant* PeekArrayElement(const Expr* e, Frame& f);
 
 // Marks where a run-time error left the interpreter (first frame that sees it wins).
 struct PositionedError : RuntimeError {

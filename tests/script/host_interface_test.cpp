@@ -66,8 +66,9 @@ class HostInterfaceTest : public ::testing::Test {
     EXPECT_TRUE(engine.Call("GetR", {}, &r));
     return r.type == VT::String ? std::string(r.s->view()) : std::string();
   }
-  Engine engine;
+  // The host outlives the engine, whose globals may still hold references to it.
   FakeHost host;
+  Engine engine;
 };
 
 TEST_F(HostInterfaceTest, ConvertsArgumentsByParameterKind) {

@@ -28,7 +28,8 @@ using ombrix::script::VT;
 // to drive nested runs on the same engine.
 class WScriptObject : public ombrix::script::Object {
  public:
-  WScriptObject(Engine& e, std::vector<std::string>& out) : engine_(e), out_(out) {}
+  explicit WScriptObject(std::vector<std::string>& out) : out_(out) {}
+  void SetEngine(Engine* e) { engine_ = e; }
   std::string TypeName() const override { return "WScript"; }
   int FindMember(std::string_view n) override {
     if (n == "ECHO") return 1;
@@ -55,23 +56,24 @@ class WScriptObject : public ombrix::script::Object {
       }
       case 2:
         if (args.n != 1) ombrix::script::Throw(450);
-        result = Variant::Bool(engine_.Run(ombrix::script::ToString(args[0])));
+        result = Variant::Bool(engine_->Run(ombrix::script::ToString(args[0])));
         return;
-      case 3: result = Variant::Long(engine_.LastError().number); return;
-      case 4: result = Variant::Long(engine_.LastError().line); return;
+      case 3: result = Variant::Long(engine_->LastError().number); return;
+      case 4: result = Variant::Long(engine_->LastError().line); return;
       default: ombrix::script::Throw(438);
     }
   }
 
  private:
-  Engine& engine_;
+  Engine* engine_ = nullptr;
   std::vector<std::string>& out_;
 };
 
 std::vector<std::string> RunScript(const std::string& text) {
   std::vector<std::string> out;
+  WScriptObject ws(out);  // outlives the engine, whose globals may refer to it
   Engine engine;
-  WScriptObject ws(engine, out);
+  ws.SetEngine(&engine);
   engine.AddNamedObject("WScript", &ws, false);
   engine.SetStepBudget(50'000'000);
   if (!engine.Run(text)) {
