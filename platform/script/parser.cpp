@@ -281,9 +281,7 @@ Stmt* Parser::ParseIf() {
     }
     break;
   }
-  if (!Is(Tok::KwEnd)) Fail(kErrExpectedEnd);
-  ++pos_;
-  Expect(Tok::KwIf, kErrExpectedIf);
+  ExpectEnd(Tok::KwIf, kErrExpectedIf);
   return s;
 }
 
@@ -332,9 +330,7 @@ Stmt* Parser::ParseSelect() {
     clause.body = ParseBlock();
     s->cases.push_back(std::move(clause));
   }
-  if (!Is(Tok::KwEnd)) Fail(kErrExpectedEnd);
-  ++pos_;
-  Expect(Tok::KwSelect, kErrExpectedSelect);
+  ExpectEnd(Tok::KwSelect, kErrExpectedSelect);
   return s;
 }
 
@@ -428,9 +424,7 @@ Stmt* Parser::ParseWith() {
   with_.push_back(s->slot);
   s->body = ParseBlock();
   with_.pop_back();
-  if (!Is(Tok::KwEnd)) Fail(kErrExpectedEnd);
-  ++pos_;
-  Expect(Tok::KwWith, kErrExpectedWith);
+  ExpectEnd(Tok::KwWith, kErrExpectedWith);
   return s;
 }
 

@@ -69,6 +69,11 @@ class Parser {
   void Expect(Tok k, int err) {
     if (!Accept(k)) Fail(err);
   }
+  // "End" followed by the block's keyword `k` ("End If", "End Select", ...).
+  void ExpectEnd(Tok k, int err) {
+    Expect(Tok::KwEnd, kErrExpectedEnd);
+    Expect(k, err);
+  }
   [[noreturn]] void Fail(int err) const { throw CompileError{err, Cur().line, Cur().column}; }
   void Enter() {
     if (++nesting_ > kMaxNesting) throw CompileError{kErrOutOfStack, Cur().line, Cur().column};
