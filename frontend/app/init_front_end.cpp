@@ -16,6 +16,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/debug_output.h"
 #include "platform/win/message_box.h"
+#include "platform/win/program_lookup.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -119,13 +120,7 @@ void RunAtStart() {
 
 }  // namespace
 
-std::string ProgramFolder() {
-  if (const char* home = std::getenv("OMBRIX_HOME"); home && *home) return home;
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return ombrix::fs::GetCurrentFolder();
-  return exe.parent_path().string();
-}
+std::string ProgramFolder() { return ombrix::win::InstallationFolder(); }
 
 int InitFrontEnd() {
   auto& c = FrontEndConfig;

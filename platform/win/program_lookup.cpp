@@ -85,16 +85,26 @@ ProgramLocation FindProgram(std::string_view program, const std::vector<std::str
   return result;
 }
 
-std::vector<std::string> OwnFolders() {
-  std::vector<std::string> folders;
-  if (const char* home = std::getenv("OMBRIX_HOME"); home && *home) folders.emplace_back(home);
+std::string ProgramsFolder() {
   char buffer[4096];
   const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
   if (n > 0) {
     std::string exe(buffer, static_cast<size_t>(n));
     const size_t slash = exe.rfind('/');
-    if (slash != std::string::npos) folders.push_back(exe.substr(0, slash == 0 ? 1 : slash));
+    if (slash != std::string::npos) return exe.substr(0, slash == 0 ? 1 : slash);
   }
+  return fs::GetCurrentFolder();
+}
+
+std::string InstallationFolder() {
+  if (const char* home = std::getenv("OMBRIX_HOME"); home && *home) return home;
+  return ProgramsFolder();
+}
+
+std::vector<std::string> OwnFolders() {
+  std::vector<std::string> folders;
+  if (const char* home = std::getenv("OMBRIX_HOME"); home && *home) folders.emplace_back(home);
+  folders.push_back(ProgramsFolder());
   return folders;
 }
 

@@ -26,4 +26,11 @@ ProgramLocation FindProgram(std::string_view program, const std::vector<std::str
 // the running executable.
 std::vector<std::string> OwnFolders();
 
+// The folder of the running executable (native, no trailing "/"); the current folder when
+// it cannot be read. The three programs live side by side in it.
+std::string ProgramsFolder();
+
+// The installation folder of all three programs: OMBRIX_HOME when set, else ProgramsFolder().
+std::string InstallationFolder();
+
 }  // namespace ombrix::win
