@@ -29,6 +29,12 @@ void ForEachTextLine(std::string_view text, F&& f) {
 // The lines of ForEachTextLine, copied.
 std::vector<std::string> SplitTextLines(std::string_view text);
 
+// The lines of a text as the tools read a whole key/value or list file: a line ends at CR
+// LF, at LF or at a lone CR; a last line without an end counts; an empty text gives no
+// line; a UTF-8 byte order mark at the start is skipped; every other byte is kept (a
+// Ctrl-Z included).
+std::vector<std::string> SplitLinesAnyEnd(std::string_view text);
+
 // Reads a whole file as bytes. Returns false (and leaves `out` empty) when the file cannot
 // be opened for reading. `path` is a native path.
 bool ReadFileBytes(const std::string& path, std::string& out);

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "common/key_value_lines.h"
 #include "common/text_lines.h"
 #include <string_view>
 
@@ -20,19 +21,11 @@ void ForEachLine(std::string_view text, F&& f) {
   ombrix::ForEachTextLine(text, std::forward<F>(f));
 }
 
-// True when the line's first two characters are "//".
-inline bool IsComment(std::string_view line) { return line.starts_with("//"); }
-
-// The key=value split at the first "="; a line without "=" is key and value at once.
-struct KeyValue {
-  std::string_view key;
-  std::string_view value;
-};
-inline KeyValue SplitAtEquals(std::string_view line) {
-  const size_t eq = line.find('=');
-  if (eq == std::string_view::npos) return {line, line};
-  return {line.substr(0, eq), line.substr(eq + 1)};
-}
+// The line rules of common/key_value_lines.h: "//" comments and the split at the first
+// "=" (a line without "=" is key and value at once).
+inline bool IsComment(std::string_view line) { return ombrix::IsCommentLine(line); }
+using KeyValue = ombrix::KeyValueView;
+using ombrix::SplitAtEquals;
 
 // `out` := `key` upper-cased as Windows-1252 (reuses out's storage).
 void UpperInto(std::string& out, std::string_view key);

@@ -1,6 +1,7 @@
 // Quoted key/value tables and their four global instances.
 #include "frontend/config/key_value_table.h"
 
+#include "common/key_value_lines.h"
 #include "common/win_text.h"
 #include "frontend/config/config_text.h"
 
@@ -54,15 +55,12 @@ void KeyValueTable::LoadQuoted() {
       return;
     }
     if (config_text::IsComment(line)) return;
-    const size_t open = line.find('"');
-    if (open == std::string_view::npos) {
+    const auto quoted = ombrix::SplitQuotedLine(line);
+    if (!quoted) {
       Add(UpperStripped(line), std::string(line));
       return;
     }
-    const size_t close = line.find('"', open + 1);
-    const size_t valueEnd = close == std::string_view::npos ? line.size() : close;
-    Add(UpperStripped(line.substr(0, open)),
-        std::string(line.substr(open + 1, valueEnd - open - 1)));
+    Add(UpperStripped(quoted->key), std::string(quoted->value));
   });
   if (spaced) LoadSpaced();
 }

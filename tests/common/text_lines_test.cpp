@@ -38,3 +38,21 @@ TEST(TextLines, AtomicWriteReplacesWholeFile) {
   EXPECT_FALSE(ombrix::WriteFileAtomically((dir / "missing" / "x").string(), "x"));
   std::filesystem::remove_all(dir);
 }
+
+TEST(TextLines, ToolsSplitAtCrLfLfAndLoneCr) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\rb", {"a", "", "b"}},
+      {"a\n\r\nb", {"a", "", "b"}},
+      {"\xEF\xBB\xBFk=v\r\n", {"k=v"}},          // byte order mark skipped
+      {"a\x1a" "b\r\n", {"a\x1a" "b"}},          // Ctrl-Z is a byte like any other
+      {std::string("x\0\xff", 3), {std::string("x\0\xff", 3)}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ombrix::SplitLinesAnyEnd(c.text), c.lines) << c.text;
+}
