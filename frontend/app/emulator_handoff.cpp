@@ -57,10 +57,14 @@ void ReadEmulatorHandoffFileIn(const std::string& folder) {
 
 void ReadEmulatorHandoffFile() { ReadEmulatorHandoffFileIn(""); }
 
+EmulatorPath SplitEmulatorPath(const std::string& exe) {
+  const size_t cut = exe.find_last_of("\\/");
+  if (cut == std::string::npos) return {exe, exe};
+  return {exe.substr(0, cut), exe.substr(cut + 1)};
+}
+
 std::string EmulatorRunFolder() {
-  const std::string& exe = FrontEndConfig.MAMEEXE;
-  const size_t slash = exe.rfind('\\');
-  const std::string folder = slash == std::string::npos ? exe : exe.substr(0, slash);
+  const std::string folder = SplitEmulatorPath(FrontEndConfig.MAMEEXE).folder;
   if (!folder.empty() && ombrix::fs::IsDirectory(folder)) return ombrix::fs::ResolvePath(folder);
   return ombrix::fs::GetCurrentFolder();
 }

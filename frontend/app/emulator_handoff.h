@@ -24,6 +24,14 @@ void WriteEmulatorHandoffFileIn(const std::string& folder);
 void ReadEmulatorHandoffFile();
 void ReadEmulatorHandoffFileIn(const std::string& folder);
 
-// The folder the emulator runs in: MAMEEXE up to its last backslash, resolved, when that is
-// a folder; otherwise the current folder.
+// MAMEEXE split at its last separator ("\\" or "/"): the emulator's folder and program name;
+// without a separator both are the whole text.
+struct EmulatorPath {
+  std::string folder;
+  std::string program;
+};
+EmulatorPath SplitEmulatorPath(const std::string& exe);
+
+// The folder the emulator runs in: the folder of MAMEEXE, resolved, when that is a folder;
+// otherwise the current folder.
 std::string EmulatorRunFolder();

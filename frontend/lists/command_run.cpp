@@ -31,13 +31,6 @@ namespace {
 
 constexpr size_t kMaxOutputBytes = 4095;
 
-// The emulator folder: MAMEEXE up to its last backslash.
-std::string EmulatorFolder() {
-  const std::string& exe = FrontEndConfig.MAMEEXE;
-  const size_t slash = exe.rfind('\\');
-  return slash == std::string::npos ? exe : exe.substr(0, slash);
-}
-
 }  // namespace
 
 bool StartGameProcess(const std::string& commandLine, ombrix::win::StartOptions options) {
@@ -86,8 +79,7 @@ void RunCommand(std::string command) {
   DebugPrint(command);
   if (c.CREDITS == "YES") {
     FrontEndDirectory = ombrix::fs::GetCurrentFolder();
-    const std::string folder = EmulatorFolder();
-    WriteEmulatorHandoffFileIn(ombrix::fs::IsDirectory(folder) ? ombrix::fs::ResolvePath(folder) : FrontEndDirectory);
+    WriteEmulatorHandoffFileIn(EmulatorRunFolder());
   }
   GameRunning = 1;
   LaunchTick = ombrix::win::GetTickCount();

@@ -36,10 +36,14 @@ void RunConfiguredCommand(const CommandKeys& keys, const std::vector<Placeholder
   DebugPrint(commandTemplate);
   const std::string command = FillCommandTemplate(commandTemplate, placeholders);
   AddRunLogLine(std::string(keys.tag) + command);
+  // The command runs in the current folder and gets "[ROMDIR]" in a form it can open.
+  std::vector<Placeholder> native = placeholders;
+  for (auto& [placeholder, value] : native)
+    if (placeholder == "[ROMDIR]") value = ombrix::fs::NativePathListForChild(value, ombrix::fs::GetCurrentFolder());
   ombrix::win::StartOptions options;
   options.hidden = c.*keys.hideKey == "YES";
   ombrix::win::Process& process = keys.record->Process;
-  if (!process.Start(command, options)) {
+  if (!process.Start(FillCommandTemplate(commandTemplate, native), options)) {
     DebugPrint(process.ErrorText());
     ShowRunErrorScreen(command);
     return;

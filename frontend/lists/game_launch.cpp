@@ -41,14 +41,15 @@ std::string RomExtension(const FrontEndConfigRecord& c, const std::string& exten
 EmulatorCommand BuildEmulatorCommand(const FrontEndConfigRecord& c, const std::string& game,
                                      const std::string& extension, const std::string& launchFolder) {
   EmulatorCommand result;
-  const size_t slash = c.MAMEEXE.rfind('\\');
-  result.folder = slash == std::string::npos ? c.MAMEEXE : c.MAMEEXE.substr(0, slash);
-  result.program = slash == std::string::npos ? c.MAMEEXE : c.MAMEEXE.substr(slash + 1);
+  const EmulatorPath exe = SplitEmulatorPath(c.MAMEEXE);
+  result.folder = exe.folder;
+  result.program = exe.program;
+  result.folderFound = !exe.folder.empty() && ombrix::fs::IsDirectory(exe.folder);
+  result.runFolder = result.folderFound ? ombrix::fs::ResolvePath(exe.folder) : launchFolder;
   const bool multi = c.MULTIEXTENSION == "YES";
 
   std::string name = game;
   std::string arg;
-  std::string line;
   const bool withTemplate = !c.COMMANDLINE.empty();
   if (withTemplate) {
     if (c.USETRANSFILE == "YES") {
@@ -60,11 +61,8 @@ EmulatorCommand BuildEmulatorCommand(const FrontEndConfigRecord& c, const std::s
       arg = name;
     }
     if (c.KEEPROMNAMECASE == "YES") name = FindRomFileName(name);
-    line = FillCommandTemplate(QuoteProgramName(result.program) + " " + c.COMMANDLINE,
-                               {{"[ROMNAME]", name},
-                                {"[ROMDIR]", c.ROMDIR},
-                                {"[ROMEXT]", multi ? extension : c.ROMEXTENSION}});
   }
+  bool argIsPath = false;
   if (c.USETRANSFILE != "YES") {
     arg = name;
     if (c.USEROMEXTENSION == "YES") arg = name + "." + RomExtension(c, extension);
@@ -74,20 +72,33 @@ EmulatorCommand BuildEmulatorCommand(const FrontEndConfigRecord& c, const std::s
       arg += c.USERELATIVEROMDIR == "NO" ? c.ROMDIR : c.RELATIVEROMDIR;
       arg += name;
       if (c.USEROMEXTENSION == "YES") arg += "." + RomExtension(c, extension);
+      argIsPath = true;
     }
   }
-  const bool quote = c.QUOTEPARAMS == "YES";
-  const bool emulator = c.NOEMULATOR == "NO";
-  if (quote && emulator) {
-    if (!withTemplate) line = QuoteProgramName(result.program) + " " + QuoteCommandArgument(arg, true);
-  } else if (quote) {
-    if (!withTemplate) line = QuoteProgramName(arg, true);
-  } else if (emulator) {
-    if (!withTemplate) line = QuoteProgramName(result.program) + " " + (arg.empty() ? "" : QuoteCommandArgument(arg));
-  } else {
-    line = QuoteProgramName(arg);
-  }
-  result.line = line;
+
+  // The same shapes twice: the line as the configuration gives it, and the one started.
+  const auto shape = [&](const std::string& romDir, const std::string& romArg) {
+    std::string line;
+    if (withTemplate)
+      line = FillCommandTemplate(QuoteProgramName(result.program) + " " + c.COMMANDLINE,
+                                 {{"[ROMNAME]", name}, {"[ROMDIR]", romDir}, {"[ROMEXT]", multi ? extension : c.ROMEXTENSION}});
+    const bool quote = c.QUOTEPARAMS == "YES";
+    const bool emulator = c.NOEMULATOR == "NO";
+    if (quote && emulator) {
+      if (!withTemplate) line = QuoteProgramName(result.program) + " " + QuoteCommandArgument(romArg, true);
+    } else if (quote) {
+      if (!withTemplate) line = QuoteProgramName(romArg, true);
+    } else if (emulator) {
+      if (!withTemplate)
+        line = QuoteProgramName(result.program) + " " + (romArg.empty() ? "" : QuoteCommandArgument(romArg));
+    } else {
+      line = QuoteProgramName(romArg);
+    }
+    return line;
+  };
+  result.line = shape(c.ROMDIR, arg);
+  result.nativeLine = shape(ombrix::fs::NativePathListForChild(c.ROMDIR, result.runFolder),
+                            argIsPath ? ombrix::fs::NativePathForChild(arg, result.runFolder) : arg);
   return result;
 }
 
@@ -124,9 +135,8 @@ void RunGame(std::string game) {
     EndGameWatchdogLaunch();
     return;
   }
-  const bool folderExists = ombrix::fs::IsDirectory(command.folder);
-  const std::string runFolder = folderExists ? ombrix::fs::ResolvePath(command.folder) : launchFolder;
-  if (folderExists) {
+  const std::string& runFolder = command.runFolder;
+  if (command.folderFound) {
     options.workingFolder = runFolder;
     options.searchFolders = {runFolder};
   }
@@ -152,9 +162,9 @@ void RunGame(std::string game) {
   bool started = false;
   if (piped) {
     EndGameWatchdogLaunch();
-    started = RunWithPipes(command.line, options, EmulatorOutput);
+    started = RunWithPipes(command.nativeLine, options, EmulatorOutput);
   } else {
-    started = StartGameProcess(command.line, options);
+    started = StartGameProcess(command.nativeLine, options);
     EndGameWatchdogLaunch();
   }
   if (started) return;

@@ -13,16 +13,22 @@ extern uint32_t LaunchTick;
 // What the configuration makes of a game's launch.
 struct EmulatorCommand {
   bool translated = true;  // false: USETRANSFILE found no line for the game (nothing starts)
-  std::string folder;      // MAMEEXE before its last backslash (all of it without one)
-  std::string program;     // MAMEEXE after its last backslash
-  std::string line;        // the command line
+  std::string folder;      // MAMEEXE before its last separator (all of it without one)
+  std::string program;     // MAMEEXE after its last separator
+  bool folderFound = false;  // `folder` names an existing folder
+  std::string runFolder;   // where the emulator runs: `folder` resolved, or the launch folder
+  std::string line;        // the command line, as logged and shown
+  // The line that is started: the same, with the ROM path the front end builds and the
+  // "[ROMDIR]" value in native form (NativePathForChild, against runFolder).
+  std::string nativeLine;
 };
 
 // The emulator command line for `game` (a GameNames entry) with its own extension
 // `extension` (the GameExtensions entry, used with MULTIEXTENSION "YES"), the launch folder
-// `launchFolder` (PASSFULLPATH), from `c`. The ROM argument and every placeholder value stay
-// one argument of the line whatever characters they hold. KEEPROMNAMECASE asks
-// FindRomFileName (ROMDIR on disk). No side effects besides that.
+// `launchFolder` (native; PASSFULLPATH, and the run folder when MAMEEXE names no folder),
+// from `c`. The ROM argument and every placeholder value stay one argument of the line
+// whatever characters they hold. KEEPROMNAMECASE asks FindRomFileName (ROMDIR on disk).
+// Only reads the disk.
 EmulatorCommand BuildEmulatorCommand(const FrontEndConfigRecord& c, const std::string& game,
                                      const std::string& extension, const std::string& launchFolder);
 

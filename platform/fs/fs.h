@@ -20,6 +20,19 @@ namespace ombrix::fs {
 // folder. An empty path stays empty.
 std::string ResolvePath(std::string_view path);
 
+// True when `path` is written the Windows way: it begins with a drive letter "X:" or holds
+// a "\".
+bool IsWindowsStylePath(std::string_view path);
+
+// The form in which a path reaches a program started by the front end (which runs in
+// `childFolder`, native): a Windows-style path becomes native (drive letter resolved,
+// "/" separators, repeated separators dropped, a trailing separator kept as "/", the case
+// found on disk); a relative one stays relative, its case looked up under `childFolder`.
+// Any other path is returned unchanged.
+std::string NativePathForChild(std::string_view path, std::string_view childFolder);
+// The same for each entry of a ";" list on its own.
+std::string NativePathListForChild(std::string_view list, std::string_view childFolder);
+
 // fopen on the resolved path; nullptr for an empty name or when it fails.
 FILE* OpenFile(std::string_view path, const char* mode);
 

@@ -41,6 +41,10 @@ std::string DriveFolder(char letter) {
   return folder;
 }
 
+bool HasDriveLetter(std::string_view p) {
+  return p.size() >= 2 && std::isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':';
+}
+
 std::string Join(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
   if (folder.back() == '/') return folder + name;
@@ -57,7 +61,7 @@ std::string ResolvePath(std::string_view path) {
   }
   std::string result;
   size_t pos = 0;
-  if (p.size() >= 2 && std::isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':') {
+  if (HasDriveLetter(p)) {
     result = DriveFolder(p[0]);  // "C:name" is taken as "C:\name"
     pos = 2;
   } else if (p[0] == '/') {
@@ -84,6 +88,34 @@ std::string ResolvePath(std::string_view path) {
   if (result.empty()) return ".";
   if (p.back() == '/' && result.back() != '/') result += '/';
   return result;
+}
+
+bool IsWindowsStylePath(std::string_view path) {
+  return HasDriveLetter(path) || path.find('\\') != std::string_view::npos;
+}
+
+std::string NativePathForChild(std::string_view path, std::string_view childFolder) {
+  if (!IsWindowsStylePath(path)) return std::string(path);
+  if (HasDriveLetter(path) || path[0] == '\\' || path[0] == '/') return ResolvePath(path);
+  // Looked up where the child runs, then given back relative to that folder.
+  const std::string base = ResolvePath(childFolder.empty() ? std::string_view(".") : childFolder);
+  const std::string full = ResolvePath(base + "/" + std::string(path));
+  const std::string prefix = base.back() == '/' ? base : base + "/";
+  if (full.size() > prefix.size() && full.compare(0, prefix.size(), prefix) == 0) return full.substr(prefix.size());
+  return ResolvePath(path);
+}
+
+std::string NativePathListForChild(std::string_view list, std::string_view childFolder) {
+  std::string out;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = list.find(';', start);
+    const std::string_view entry = list.substr(start, end == std::string_view::npos ? list.npos : end - start);
+    out += NativePathForChild(entry, childFolder);
+    if (end == std::string_view::npos) return out;
+    out += ';';
+    start = end + 1;
+  }
 }
 
 FILE* OpenFile(std::string_view path, const char* mode) {

@@ -93,6 +93,34 @@ TEST(RealEmulator, PongRunsAndTheFrontEndComesBack) {
   std::filesystem::remove(post);
 }
 
+TEST(RealEmulator, MameOpensTheRomFileInAFolderWrittenTheWindowsWay) {
+  if (!std::filesystem::exists(kMame)) GTEST_SKIP() << "no " << kMame;
+  const std::string home = MakeLaunchInstallation("mame_roms", "");
+  // An empty "galaxian.zip" under drive C:, which is the installation folder here.
+  std::filesystem::create_directories(home + "/Arcade/Roms");
+  WriteFile(home + "/Arcade/Roms", "galaxian.zip", "");
+  // MAME behind a wrapper of its own folder that keeps its standard error; CREDITS stays off.
+  std::filesystem::create_directories(home + "/emu");
+  WriteFile(home + "/emu", "mame", "#!/bin/sh\nexec " + std::string(kMame) + " \"$@\" 2>>\"" + home + "/mame.err\"\n");
+  std::filesystem::permissions(home + "/emu/mame", std::filesystem::perms::owner_all);
+  WriteFile(home, "Demo.LIST.CFG",
+            ReadFile(home + "/Demo.LIST.CFG") + "ROMDIR=C:\\ARCADE\\roms\r\nMAMEEXE=C:\\emu\\mame\r\n"
+            "COMMANDLINE=-rompath [ROMDIR] [ROMNAME] -video none -sound none -seconds_to_run 1 "
+            "-cfg_directory cfg -nvram_directory nvram\r\n");
+  WriteFile(home, "script.txt", "500 key 49\n");
+  const auto run = RunOmbrix(home, "",
+                             {{"OMBRIX_INPUT_SCRIPT", home + "/script.txt"}, {"OMBRIX_DRIVE_C", home},
+                              {"OMBRIX_MAX_SECONDS", "6"}},
+                             60000);
+  ASSERT_TRUE(run.ended);
+  EXPECT_EQ(run.exitCode, 0u);
+  // The run log keeps the configured text; MAME opened the file (it prints "NOT FOUND" either way).
+  EXPECT_NE(ReadFile(home + "/OmbrixRunLog.txt").find("RUNGAME:mame -rompath C:\\ARCADE\\roms\\ galaxian "),
+            std::string::npos);
+  const std::string err = ReadFile(home + "/mame.err");
+  EXPECT_NE(err.find("unzip: " + home + "/Arcade/Roms/galaxian.zip couldn't find ECD"), std::string::npos) << err;
+}
+
 TEST(MissingEmulator, FrontEndRunsOnAfterTheRunError) {
   const std::string home = MakeLaunchInstallation("missing", "MAMEEXE=C:\\nowhere\\MAME.exe\r\nCOMMANDLINE=[ROMNAME]\r\n");
   WriteFile(home, "script.txt", "500 key 49\n4000 key 40\n");

@@ -165,7 +165,7 @@ TEST_F(Launch, FakeEmulatorGetsTheConfiguredArguments) {
     std::string game;
     Words args;
   };
-  const std::string romDir = "C:\\Mame\\ROMS\\";
+  const std::string romDir = "/Mame/ROMS/";
   const Case cases[] = {
       {"-rompath [ROMDIR] [ROMNAME]", "pacman", {"-rompath", romDir, "pacman"}},
       {"[ROMNAME] -cfg \"[ROMNAME] [ROMEXT].ini\"", "pac man", {"pac man", "-cfg", "pac man zip.ini"}},
@@ -197,6 +197,94 @@ TEST_F(Launch, FakeEmulatorGetsTheConfiguredArguments) {
     GameRunning = 0;
   }
   EXPECT_FALSE(std::filesystem::exists("/tmp/ombrix_nope"));
+}
+
+// Every ";" entry of `arg` names an existing file or folder, a relative one under `cwd`.
+bool EachPathExists(const std::string& arg, const std::string& cwd) {
+  size_t start = 0;
+  for (;;) {
+    const size_t end = arg.find(';', start);
+    const std::string entry = arg.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!std::filesystem::exists(entry[0] == '/' ? entry : cwd + "/" + entry)) return false;
+    if (end == std::string::npos) return true;
+    start = end + 1;
+  }
+}
+
+TEST_F(Launch, EmulatorGetsPathsItCanOpen) {
+  using R = FrontEndConfigRecord;
+  // Drive C: is the test's folder; the names on disk differ in case from the configuration's.
+  const std::string drive = folder_ + "/drive";
+  const std::string emu = drive + "/Emu";
+  for (const std::string& dir : {drive + "/Games/ROMS", drive + "/Bios", emu + "/Roms", folder_ + "/ROMS"}) {
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/galaxian.zip");
+  }
+  std::filesystem::copy_file(FAKE_EMULATOR_PATH, emu + "/fake_emulator");
+  ::setenv("OMBRIX_DRIVE_C", drive.c_str(), 1);
+  struct Case {
+    const char* name;
+    std::string exe;
+    std::vector<std::pair<std::string R::*, std::string>> keys;
+    Words args;
+    std::string logged;  // in the run log's line, as configured
+  };
+  const std::string roms = drive + "/Games/ROMS/";
+  const std::vector<std::pair<std::string R::*, std::string>> fullPathKeys = {
+      {&R::COMMANDLINE, ""},        {&R::QUOTEPARAMS, "YES"},  {&R::NOEMULATOR, "NO"},
+      {&R::PASSONLYROMNAME, "NO"},  {&R::PASSFULLPATH, "YES"}, {&R::USERELATIVEROMDIR, "NO"},
+      {&R::USEROMEXTENSION, "YES"}, {&R::ROMDIR, "roms\\"}};
+  const std::string cfgRoms = "C:\\GAMES\\roms\\";
+  const Case cases[] = {
+      {"-rompath [ROMDIR]", "C:\\emu\\fake_emulator", {{&R::COMMANDLINE, "-rompath [ROMDIR] [ROMNAME]"}},
+       {"-rompath", roms, "galaxian"}, cfgRoms + " galaxian"},
+      {"[ROMDIR][ROMNAME].zip", "C:\\emu\\fake_emulator", {{&R::COMMANDLINE, "[ROMDIR][ROMNAME].[ROMEXT]"}},
+       {roms + "galaxian.zip"}, cfgRoms + "galaxian.zip"},
+      {"; list", "C:\\emu\\fake_emulator",
+       {{&R::COMMANDLINE, "-rompath [ROMDIR] [ROMNAME]"}, {&R::ROMDIR, "C:\\games\\roms;C:\\BIOS\\\\"}},
+       {"-rompath", drive + "/Games/ROMS;" + drive + "/Bios/", "galaxian"}, "C:\\games\\roms;C:\\BIOS\\\\ galaxian"},
+      {"relative ROMDIR", "C:\\emu\\fake_emulator",
+       {{&R::COMMANDLINE, "-rompath [ROMDIR] [ROMNAME]"}, {&R::ROMDIR, "roms\\"}}, {"-rompath", "Roms/", "galaxian"},
+       " roms\\ galaxian"},
+      {"PASSFULLPATH", "C:\\emu\\fake_emulator", fullPathKeys, {folder_ + "/ROMS/galaxian.zip"},
+       "\"" + folder_ + "\\roms\\galaxian.zip\""},
+      {"no template", "C:\\emu\\fake_emulator",
+       {{&R::COMMANDLINE, ""}, {&R::QUOTEPARAMS, "NO"}, {&R::PASSONLYROMNAME, "NO"}, {&R::USEROMEXTENSION, "YES"}},
+       {roms + "galaxian.zip"}, cfgRoms + "galaxian.zip"},
+      {"MAMEEXE with /", emu + "/fake_emulator", {{&R::COMMANDLINE, "-rompath [ROMDIR] [ROMNAME]"}},
+       {"-rompath", roms, "galaxian"}, cfgRoms + " galaxian"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(emu + "/OmbrixMame.xxx");
+    ConfigureFakeEmulator(record_);
+    ::setenv("FAKE_EMU_HANDOFF", "read", 1);
+    std::filesystem::remove(record_);
+    auto& config = FrontEndConfig;
+    config.MAMEEXE = c.exe;
+    config.ROMDIR = cfgRoms;
+    config.ROMEXTENSION = "zip";
+    config.CREDITS = "YES";
+    for (const auto& [key, value] : c.keys) config.*key = value;
+    RunGame("galaxian");
+    ASSERT_TRUE(GameProcess.Process.Wait(5000)) << c.name;
+    TakeActivations(2);
+    const auto runs = Runs();
+    ASSERT_EQ(runs.size(), 1u) << c.name;
+    // The emulator runs in its own folder and finds the hand-off file there.
+    EXPECT_EQ(runs[0].cwd, emu) << c.name;
+    EXPECT_EQ(runs[0].handoff.size(), 10u) << c.name << ": " << runs[0].handoffLine;
+    const Words args(runs[0].args.begin() + 1, runs[0].args.end());
+    EXPECT_EQ(args, c.args) << c.name;
+    for (const std::string& arg : args) {
+      if (arg.find('/') == std::string::npos) continue;
+      EXPECT_TRUE(EachPathExists(arg, runs[0].cwd)) << c.name << ": " << arg;
+    }
+    // The run log keeps the configuration's own text.
+    const std::string logged = RunLog.Get(RunLog.Count() - 1);
+    EXPECT_NE(logged.find(c.logged), std::string::npos) << c.name << ": " << logged;
+    GameRunning = 0;
+  }
+  ::unsetenv("OMBRIX_DRIVE_C");
 }
 
 TEST_F(Launch, MissingEmulatorShowsTheErrorAndStartsNothing) {
@@ -336,8 +424,9 @@ TEST_F(Launch, ConfiguredCommandsFillTheirSetAndWait) {
   RunLoadConfigCommand("Games.cfg");
   runs = Runs();
   ASSERT_EQ(runs.size(), 2u);
-  EXPECT_EQ(runs[1].args, (Words{FAKE_EMULATOR_PATH, "Games.cfg", "[ROMNAME]", "roms\\"}));
-  EXPECT_EQ(RunLog.Get(RunLog.Count() - 1).rfind("LOADCONFRUN:", 0), 0u);
+  // "[ROMDIR]" in the form the command can open; the log keeps it as configured.
+  EXPECT_EQ(runs[1].args, (Words{FAKE_EMULATOR_PATH, "Games.cfg", "[ROMNAME]", "roms/"}));
+  EXPECT_EQ(RunLog.Get(RunLog.Count() - 1), "LOADCONFRUN:" + emu + " Games.cfg [ROMNAME] roms\\");
 
   // A command that cannot start: the error screen, GameRunning cleared.
   c.CUSTOM1COMMAND = "C:\\none\\tool.exe [ROMNAME]";
