@@ -83,11 +83,16 @@ std::string ScrambleLayoutLines(const std::vector<std::string>& lines) {
     if (n == 0) {
       out.append(lines[0]);
     } else {
-      const uint32_t number = static_cast<uint32_t>(n);
-      const uint8_t shift = LayoutShiftB(number);
+      // IsUnstorableInLineB, with the line's shift taken once.
+      const uint8_t shift = LayoutShiftB(static_cast<uint32_t>(n));
+      const uint8_t blank = static_cast<uint8_t>(' ' + shift);
+      const std::size_t start = out.size();
+      out.resize(start + lines[n].size());
+      char* to = out.data() + start;
       for (char c : lines[n]) {
-        if (IsUnstorableInLineB(c, number)) c = ' ';
-        out.push_back(static_cast<char>(static_cast<uint8_t>(c) + shift));
+        const uint8_t stored = static_cast<uint8_t>(static_cast<uint8_t>(c) + shift);
+        const bool unstorable = stored == 0 || stored == '\n' || stored == '\r' || stored == 0x1A;
+        *to++ = static_cast<char>(unstorable ? blank : stored);
       }
     }
     out.append("\r\n");
