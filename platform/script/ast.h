@@ -150,6 +150,7 @@ struct ClassDef {
   Proc* init = nullptr;
   Proc* term = nullptr;
   Unit* unit = nullptr;
+  int32_t line = 0;
 };
 
 // One compiled text; owns every node. Procedures and classes point back to it.

@@ -54,7 +54,7 @@ class Binder {
       u_.installs.push_back({0, idx, p.get(), {}});
     }
     for (auto& c : u_.classes) {
-      if (overlay_.count(c->name)) throw CompileError{kErrNameRedefined, 0, 0};
+      if (overlay_.count(c->name)) throw CompileError{kErrNameRedefined, c->line, 0};
       int32_t idx = ExistingIndex(c->name, NameKind::Class);
       if (idx < 0) {
         idx = static_cast<int32_t>(in_.classes_.size());

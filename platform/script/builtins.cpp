@@ -41,6 +41,20 @@ const Builtin kBuiltins[] = {
     {"EVAL", BiEval, 1, 1}, {"EXECUTE", BiExecute, 1, 1},
     {"EXECUTEGLOBAL", BiExecuteGlobal, 1, 1}, {"GETREF", BiGetRef, 1, 1},
     {"CREATEOBJECT", BiCreateObject, 1, 2}, {"MSGBOX", BiMsgBox, 1, 5},
+    {"FORMATCURRENCY", BiFormatCurrency, 1, 5}, {"FORMATPERCENT", BiFormatPercent, 1, 5},
+    {"CCUR", BiCCur, 1, 1}, {"RGB", BiRGB, 3, 3}, {"CHRW", BiChrW, 1, 1}, {"ASCW", BiAscW, 1, 1},
+    {"CHRB", BiChrB, 1, 1}, {"ASCB", BiAscB, 1, 1}, {"LENB", BiLenB, 1, 1},
+    {"LEFTB", BiLeftB, 2, 2}, {"RIGHTB", BiRightB, 2, 2}, {"MIDB", BiMidB, 2, 3},
+    {"INSTRB", BiInStrB, 2, 4}, {"ESCAPE", BiEscape, 1, 1}, {"UNESCAPE", BiUnescape, 1, 1},
+    {"DATEVALUE", BiDateValue, 1, 1}, {"TIMEVALUE", BiTimeValue, 1, 1},
+    {"MONTHNAME", BiMonthName, 1, 2}, {"WEEKDAYNAME", BiWeekdayName, 1, 3},
+    {"DATEPART", BiDatePart, 2, 4}, {"INPUTBOX", BiInputBox, 1, 7},
+    {"GETOBJECT", BiGetObject, 0, 2}, {"LOADPICTURE", BiLoadPicture, 0, 1},
+    {"GETLOCALE", BiGetLocale, 0, 0}, {"SETLOCALE", BiSetLocale, 0, 1},
+    {"SCRIPTENGINE", BiScriptEngine, 0, 0},
+    {"SCRIPTENGINEMAJORVERSION", BiScriptEngineMajorVersion, 0, 0},
+    {"SCRIPTENGINEMINORVERSION", BiScriptEngineMinorVersion, 0, 0},
+    {"SCRIPTENGINEBUILDVERSION", BiScriptEngineBuildVersion, 0, 0},
 };
 
 const std::unordered_map<std::string, Variant>& Constants() {
@@ -74,6 +88,9 @@ const std::unordered_map<std::string, Variant>& Constants() {
     l("VBBLACK", 0); l("VBRED", 0xFF); l("VBGREEN", 0xFF00); l("VBYELLOW", 0xFFFF);
     l("VBBLUE", 0xFF0000); l("VBMAGENTA", 0xFF00FF); l("VBCYAN", 0xFFFF00);
     l("VBWHITE", 0xFFFFFF);
+    i("VBTRISTATETRUE", -1); i("VBTRISTATEFALSE", 0); i("VBTRISTATEUSEDEFAULT", -2);
+    l("VBMSGBOXHELPBUTTON", 16384); l("VBMSGBOXSETFOREGROUND", 65536);
+    l("VBMSGBOXRIGHT", 524288); l("VBMSGBOXRTLREADING", 1048576);
     return t;
   }();
   return table;
@@ -174,5 +191,63 @@ OMBRIX_BUILTIN(BiMsgBox) {
   }
   r = Variant::Int(code);
 }
+
+// InputBox shows its prompt as a message box with OK and Cancel: OK gives the default
+// answer (what a headless box answers), Cancel an empty string.
+OMBRIX_BUILTIN(BiInputBox) {
+  (void)in;
+  std::string prompt = ToString(a[0]);
+  std::string title = a.Missing(1) ? std::string("VBScript") : ToString(a[1]);
+  std::string answer = a.Missing(2) ? std::string() : ToString(a[2]);
+  win::MessageBoxAnswer b = win::ShowMessageBox(title, prompt, win::MessageBoxButtons::OkCancel);
+  r = Variant::String(b == win::MessageBoxAnswer::Ok ? answer : std::string());
+}
+
+// GetObject("", class) makes a new object as CreateObject does; a running object or a file
+// cannot be had here: 429 for a class, 432 for a file.
+OMBRIX_BUILTIN(BiGetObject) {
+  bool has_path = !a.Missing(0) && a[0].type != VT::Empty;
+  std::string path = has_path ? ToString(a[0]) : std::string();
+  if (!path.empty()) Throw(432);
+  if (a.Missing(1)) Throw(has_path ? 432 : kErrCantCreate);
+  if (!has_path) Throw(kErrCantCreate);
+  BiCreateObject(in, Args{a.v + 1, 1}, r);
+}
+
+OMBRIX_BUILTIN(BiGetLocale) {
+  (void)a;
+  r = Variant::Long(in.locale);
+}
+
+// SetLocale(id or tag) returns the previous locale; 0 or no argument is the default (1033).
+// Only the number is kept: the formats stay US English.
+OMBRIX_BUILTIN(BiSetLocale) {
+  static const std::pair<const char*, int32_t> kTags[] = {
+      {"en-us", 1033}, {"en-gb", 2057}, {"de-de", 1031}, {"fr-fr", 1036}, {"es-es", 3082},
+      {"it-it", 1040}, {"nl-nl", 1043}, {"pt-br", 1046}, {"pt-pt", 2070}, {"ja-jp", 1041},
+      {"sv-se", 1053}, {"da-dk", 1030}, {"nb-no", 1044}, {"fi-fi", 1035}, {"pl-pl", 1045}};
+  int32_t id = 1033;
+  if (!a.Missing(0) && a[0].type != VT::Empty) {
+    double num;
+    if (a[0].type == VT::String && !ParseNumeric(a[0].s->view(), num)) {
+      std::string tag = ToLower1252(a[0].s->view());
+      id = 0;
+      for (auto& [t, v] : kTags)
+        if (tag == t) id = v;
+      if (!id) Throw(kErrInvalidCall);
+    } else {
+      id = ToLong(a[0]);
+      if (id == 0) id = 1033;
+      if (id < 0 || id > 0xFFFF) Throw(kErrInvalidCall);
+    }
+  }
+  r = Variant::Long(in.locale);
+  in.locale = id;
+}
+
+OMBRIX_BUILTIN(BiScriptEngine) { (void)in; (void)a; r = Variant::String("VBScript"); }
+OMBRIX_BUILTIN(BiScriptEngineMajorVersion) { (void)in; (void)a; r = Variant::Long(5); }
+OMBRIX_BUILTIN(BiScriptEngineMinorVersion) { (void)in; (void)a; r = Variant::Long(8); }
+OMBRIX_BUILTIN(BiScriptEngineBuildVersion) { (void)in; (void)a; r = Variant::Long(16978); }
 
 }  // namespace ombrix::script

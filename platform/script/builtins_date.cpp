@@ -68,6 +68,32 @@ double AddMonths(double serial, int64_t months) {
   return Join(day, std::fabs(serial - std::trunc(serial)));
 }
 
+// First day of the week argument: 1 Sunday .. 7 Saturday, 0 the system's (Sunday).
+int32_t FirstDayArg(const Args& a, int i) {
+  int32_t first = LongArg(a, i, 1);
+  if (first == 0) first = 1;
+  if (first < 1 || first > 7) Throw(kErrInvalidCall);
+  return first;
+}
+
+// Week number of a date: week 1 holds 1 January (rule 1), is the first with four days of
+// the year (2) or the first whole week (3); days before it belong to the last week of the
+// year before.
+int WeekOfYear(const Parts& p, int first, int rule) {
+  auto week1 = [&](int64_t year) {
+    double jan1 = DateFromPartsRaw(year, 1, 1);
+    int w = Split(jan1).w;
+    int offset = (w - first + 7) % 7;  // days of that week before 1 January
+    double start = jan1 - offset;
+    if ((rule == 2 && offset > 3) || (rule == 3 && offset > 0)) start += 7;
+    return start;
+  };
+  double day = DateFromPartsRaw(p.y, p.m, p.d);
+  double start = week1(p.y);
+  if (day < start) start = week1(p.y - 1);
+  return static_cast<int>((day - start) / 7) + 1;
+}
+
 }  // namespace
 
 OMBRIX_BUILTIN(BiCDate) {
@@ -115,9 +141,7 @@ DATE_PART(BiSecond, s)
 OMBRIX_BUILTIN(BiWeekday) {
   (void)in;
   if (a[0].type == VT::Null) { r = a[0]; return; }
-  int first = LongArg(a, 1, 1);
-  if (first == 0) first = 1;
-  if (first < 1 || first > 7) Throw(kErrInvalidCall);
+  int first = FirstDayArg(a, 1);
   int w = Split(DateArg(a[0])).w;
   r = Variant::Int(static_cast<int16_t>((w - first + 7) % 7 + 1));
 }
@@ -177,8 +201,7 @@ OMBRIX_BUILTIN(BiDateDiff) {
   else if (iv == "y" || iv == "d") out = days(p2) - days(p1);
   else if (iv == "w") out = std::trunc((days(p2) - days(p1)) / 7);
   else if (iv == "ww") {
-    int first = LongArg(a, 3, 1);
-    if (first == 0) first = 1;
+    int first = FirstDayArg(a, 3);
     auto week_start = [&](const Parts& p) { return days(p) - ((p.w - first + 7) % 7); };
     out = (week_start(p2) - week_start(p1)) / 7;
   } else if (iv == "h") out = std::floor(secs(p2) / 3600) - std::floor(secs(p1) / 3600);
@@ -208,6 +231,67 @@ OMBRIX_BUILTIN(BiFormatDateTime) {
     default: Throw(kErrInvalidCall);
   }
   r = Variant::String(buf);
+}
+
+
+OMBRIX_BUILTIN(BiDateValue) {
+  (void)in;
+  if (a[0].type == VT::Null) { r = a[0]; return; }
+  r = Variant::Date(std::trunc(DateArg(a[0])));
+}
+
+OMBRIX_BUILTIN(BiTimeValue) {
+  (void)in;
+  if (a[0].type == VT::Null) { r = a[0]; return; }
+  double d = DateArg(a[0]);
+  r = Variant::Date(std::fabs(d - std::trunc(d)));
+}
+
+OMBRIX_BUILTIN(BiMonthName) {
+  (void)in;
+  if (a[0].type == VT::Null) Throw(kErrInvalidNull);
+  int32_t m = ToLong(a[0]);
+  if (m < 1 || m > 12) Throw(kErrInvalidCall);
+  std::string name = kMonths[m - 1];
+  if (!a.Missing(1) && ToBool(a[1])) name.resize(3);
+  r = Variant::String(name);
+}
+
+// WeekdayName(n, abbreviate, first day of the week): day n counted from that first day.
+OMBRIX_BUILTIN(BiWeekdayName) {
+  (void)in;
+  if (a[0].type == VT::Null) Throw(kErrInvalidNull);
+  int32_t w = ToLong(a[0]);
+  int32_t first = FirstDayArg(a, 2);
+  if (w < 1 || w > 7) Throw(kErrInvalidCall);
+  std::string name = kDays[(w - 1 + first - 1) % 7];
+  if (!a.Missing(1) && ToBool(a[1])) name.resize(3);
+  r = Variant::String(name);
+}
+
+OMBRIX_BUILTIN(BiDatePart) {
+  (void)in;
+  std::string iv = ToLower1252(ToString(a[0]));
+  if (a[1].type == VT::Null) { r = a[1]; return; }
+  double d = DateArg(a[1]);
+  int32_t first = FirstDayArg(a, 2);
+  int32_t week_rule = LongArg(a, 3, 1);
+  if (week_rule == 0) week_rule = 1;
+  if (week_rule < 1 || week_rule > 3) Throw(kErrInvalidCall);
+  Parts p = Split(d);
+  int out;
+  if (iv == "yyyy") out = p.y;
+  else if (iv == "q") out = (p.m - 1) / 3 + 1;
+  else if (iv == "m") out = p.m;
+  else if (iv == "y") out = static_cast<int>(DateFromPartsRaw(p.y, p.m, p.d) - DateFromPartsRaw(p.y, 1, 1)) + 1;
+  else if (iv == "d") out = p.d;
+  else if (iv == "w") out = (p.w - first + 7) % 7 + 1;
+  else if (iv == "ww") out = WeekOfYear(p, first, week_rule);
+  else if (iv == "h") out = p.h;
+  else if (iv == "n") out = p.mi;
+  else if (iv == "s") out = p.s;
+  else Throw(kErrInvalidCall);
+  r = Variant::Int(static_cast<int16_t>(out));
 }
 
 }  // namespace ombrix::script

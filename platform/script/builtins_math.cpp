@@ -37,6 +37,20 @@ OMBRIX_BUILTIN(BiCSng) { (void)in; NoNull(a[0]); r = Variant::Sng(ToSingle(a[0])
 OMBRIX_BUILTIN(BiCDbl) { (void)in; NoNull(a[0]); r = Variant::Dbl(ToDouble(a[0])); }
 OMBRIX_BUILTIN(BiCBool) { (void)in; NoNull(a[0]); r = Variant::Bool(ToBool(a[0])); }
 OMBRIX_BUILTIN(BiCByte) { (void)in; NoNull(a[0]); r = Variant::MakeByte(ToByte(a[0])); }
+OMBRIX_BUILTIN(BiCCur) { (void)in; NoNull(a[0]); r = Variant::Cur(ToCurrency(a[0])); }
+
+// RGB(r, g, b): each part rounded, above 255 taken as 255; a negative part raises 5.
+OMBRIX_BUILTIN(BiRGB) {
+  (void)in;
+  int32_t parts[3];
+  for (int i = 0; i < 3; ++i) {
+    if (a[i].type == VT::Null) Throw(kErrTypeMismatch);
+    parts[i] = ToLong(a[i]);
+    if (parts[i] < 0) Throw(kErrInvalidCall);
+    if (parts[i] > 255) parts[i] = 255;
+  }
+  r = Variant::Long(parts[0] | parts[1] << 8 | parts[2] << 16);
+}
 
 static void IntFix(const Args& a, Variant& r, bool floor_it) {
   const Variant& v = a[0];
@@ -46,6 +60,12 @@ static void IntFix(const Args& a, Variant& r, bool floor_it) {
     case VT::Integer: case VT::Long: case VT::Byte: r = n; return;
     case VT::Single: r = Variant::Sng(floor_it ? std::floor(n.f) : std::trunc(n.f)); return;
     case VT::Date: r = Variant::Date(floor_it ? std::floor(n.d) : std::trunc(n.d)); return;
+    case VT::Currency: {
+      int64_t whole = n.cy / 10000 * 10000;
+      if (floor_it && whole > n.cy) whole -= 10000;
+      r = Variant::Cur(whole);
+      return;
+    }
     default: r = Variant::Dbl(floor_it ? std::floor(n.d) : std::trunc(n.d)); return;
   }
 }
@@ -61,6 +81,14 @@ OMBRIX_BUILTIN(BiRound) {
   if (digits < 0) Throw(kErrInvalidCall);
   Variant n = NumericValue(v);
   if (n.type == VT::Integer || n.type == VT::Long || n.type == VT::Byte) { r = n; return; }
+  if (n.type == VT::Currency) {
+    if (digits >= 4) { r = n; return; }
+    int64_t unit = 1;
+    for (int i = digits; i < 4; ++i) unit *= 10;
+    long double q = std::nearbyint(static_cast<long double>(n.cy) / unit);
+    r = Variant::Cur(static_cast<int64_t>(q) * unit);
+    return;
+  }
   double x = ToDouble(n);
   double scale = std::pow(10.0, std::min(digits, 22));
   double y = std::nearbyint(x * scale) / scale;
@@ -79,6 +107,10 @@ OMBRIX_BUILTIN(BiAbs) {
     case VT::Integer: r = n.i == -32768 ? Variant::Long(32768) : Variant::Int(static_cast<int16_t>(std::abs(n.i))); return;
     case VT::Long: r = n.l == INT32_MIN ? Variant::Dbl(2147483648.0) : Variant::Long(std::abs(n.l)); return;
     case VT::Byte: r = n; return;
+    case VT::Currency:
+      if (n.cy == INT64_MIN) Throw(kErrOverflow);
+      r = Variant::Cur(n.cy < 0 ? -n.cy : n.cy);
+      return;
     case VT::Single: r = Variant::Sng(std::fabs(n.f)); return;
     default: r = Variant::Dbl(std::fabs(n.d)); return;
   }
@@ -147,7 +179,7 @@ OMBRIX_BUILTIN(BiIsNumeric) {
   double d;
   switch (v.type) {
     case VT::Empty: case VT::Boolean: case VT::Byte: case VT::Integer: case VT::Long:
-    case VT::Single: case VT::Double:
+    case VT::Single: case VT::Double: case VT::Currency:
       r = Variant::Bool(true); return;
     case VT::String: r = Variant::Bool(ParseNumeric(v.s->view(), d)); return;
     default: r = Variant::Bool(false); return;

@@ -309,34 +309,4 @@ OMBRIX_BUILTIN(BiFilter) {
   r = MakeStringArray(parts);
 }
 
-OMBRIX_BUILTIN(BiFormatNumber) {
-  (void)in;
-  if (a[0].type == VT::Null) Throw(kErrInvalidNull);
-  double x = ToDouble(a[0]);
-  int32_t digits = LongArg(a, 1, -1);
-  if (digits == -1) digits = 2;
-  if (digits < 0 || digits > 255) Throw(kErrInvalidCall);
-  int32_t lead = LongArg(a, 2, -2), parens = LongArg(a, 3, -2), group = LongArg(a, 4, -2);
-  bool neg = x < 0;
-  char buf[512];
-  std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(std::min(digits, 60)), std::fabs(x));
-  std::string num = buf;
-  size_t dot = num.find('.');
-  std::string ip = num.substr(0, dot), fp = dot == std::string::npos ? "" : num.substr(dot);
-  if (lead == 0 && ip == "0" && !fp.empty()) ip.clear();
-  if (group != 0 && ip.size() > 3) {
-    std::string g;
-    int k = 0;
-    for (size_t i = ip.size(); i-- > 0;) {
-      g.insert(g.begin(), ip[i]);
-      if (++k % 3 == 0 && i > 0) g.insert(g.begin(), ',');
-    }
-    ip = g;
-  }
-  std::string out = ip + fp;
-  bool is_zero = out.find_first_not_of("0.,") == std::string::npos;
-  if (neg && !is_zero) out = parens == -1 ? "(" + out + ")" : "-" + out;
-  r = Variant::String(out);
-}
-
 }  // namespace ombrix::script

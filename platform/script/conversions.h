@@ -17,6 +17,11 @@ int32_t ToLong(const Variant& v);
 int16_t ToInteger(const Variant& v);
 uint8_t ToByte(const Variant& v);
 float ToSingle(const Variant& v);
+// Currency of a variant (value * 10000, half to even); out of range raises 6.
+int64_t ToCurrency(const Variant& v);
+int64_t CurrencyFromDouble(double x);
+// Text of a Currency value: up to four decimals, no exponent.
+std::string FormatCurrencyValue(int64_t cy);
 // Boolean of a variant: numbers non-zero, strings "True"/"False" or numeric.
 bool ToBool(const Variant& v);
 // Text of a variant (Empty ""); Null raises 94.

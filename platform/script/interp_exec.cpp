@@ -18,6 +18,17 @@ constexpr int32_t kErrBudget = 7;  // a run past its statement budget ends as "O
 
 }  // namespace
 
+bool Interpreter::CondTruth(const Expr* e, Frame& f, bool on_error) {
+  if (!f.resume_next) return EvalTruth(e, f);
+  try {
+    return EvalTruth(e, f);
+  } catch (const RuntimeError& err) {
+    if (!f.resume_next) throw;
+    SetErrFrom(err);
+    return on_error;
+  }
+}
+
 Flow Interpreter::ExecBlock(const Block& b, Frame& f) {
   for (const Stmt* s : b) {
     cur_stmt_ = s;
@@ -84,9 +95,10 @@ Flow Interpreter::Exec(const Stmt* s, Frame& f) {
       return Flow::Normal;
     }
     case SK::If: {
-      if (EvalTruth(s->value, f)) return ExecBlock(s->body, f);
+      // under On Error Resume Next a failing condition goes on into its branch
+      if (CondTruth(s->value, f, true)) return ExecBlock(s->body, f);
       for (const auto& ei : s->elseifs)
-        if (EvalTruth(ei.first, f)) return ExecBlock(ei.second, f);
+        if (CondTruth(ei.first, f, true)) return ExecBlock(ei.second, f);
       return ExecBlock(s->else_body, f);
     }
     case SK::Select: {
@@ -115,7 +127,8 @@ Flow Interpreter::Exec(const Stmt* s, Frame& f) {
       for (;;) {
         if (step_budget && --budget_left_ < 0) Throw(kErrBudget);
         if (s->flag && s->value) {
-          bool c = EvalTruth(s->value, f);
+          // a failing test under On Error Resume Next goes on into the body
+          bool c = CondTruth(s->value, f, !s->flag2);
           if (c == s->flag2) break;
         }
         Flow fl = ExecBlock(s->body, f);
@@ -123,7 +136,8 @@ Flow Interpreter::Exec(const Stmt* s, Frame& f) {
         if (fl != Flow::Normal) return fl;
         if (!s->flag && s->value) {
           cur_stmt_ = s;
-          bool c = EvalTruth(s->value, f);
+          // a failing test at the end goes on after the loop
+          bool c = CondTruth(s->value, f, s->flag2);
           if (c == s->flag2) break;
         }
       }

@@ -131,6 +131,7 @@ class Interpreter {
   std::function<void(std::string_view)> echo;  // MsgBox-free output hook (tests)
   ErrorPosition last_position;  // of the last RuntimeError that left a frame
   bool text_compare_default = false;
+  int32_t locale = 1033;  // GetLocale / SetLocale
 
   // name tables
   std::deque<GlobalVar> globals_;
@@ -148,6 +149,9 @@ class Interpreter {
     return v;
   }
   bool EvalTruth(const Expr* e, Frame& f);  // the condition of If, ElseIf, Do, While
+  // EvalTruth of a statement's condition; under On Error Resume Next an error is recorded in
+  // Err and gives on_error.
+  bool CondTruth(const Expr* e, Frame& f, bool on_error);
   // An operand of a binary operator: EvalValue, with operator nodes evaluated directly.
   Variant EvalOperand(const Expr* e, Frame& f) {
     if (e->kind == EK::Binary && e->op != BinOp::Is) return EvalBinary(e, f);

@@ -9,9 +9,11 @@ namespace ombrix::script {
 Instance::Instance(Interpreter& in, const ClassDef* c, std::shared_ptr<Unit> u)
     : interp(in), cls(c), unit(std::move(u)), fields(c->nfields) {}
 
+// Members reached by name (a.Member, Me.Member): Private ones are not among them.
 int Instance::FindMember(std::string_view upper_name) {
   auto it = cls->index.find(std::string(upper_name));
-  return it == cls->index.end() ? -1 : it->second;
+  if (it == cls->index.end() || !cls->members[it->second - 1].is_public) return -1;
+  return it->second;
 }
 
 void Instance::Invoke(Interpreter& in, int member, InvokeKind kind, const Args& args, Variant& result) {

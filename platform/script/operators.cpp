@@ -14,7 +14,7 @@ namespace ombrix::script {
 namespace {
 
 // Numeric rank of a value in arithmetic: 1 Byte, 2 Integer (Boolean, Empty), 3 Long,
-// 4 Single, 5 Double (strings), 6 Date.
+// 4 Single, 5 Double (strings), 6 Date, 7 Currency.
 int Rank(const Variant& v) {
   switch (v.type) {
     case VT::Byte: return 1;
@@ -23,6 +23,7 @@ int Rank(const Variant& v) {
     case VT::Single: return 4;
     case VT::Double: case VT::String: return 5;
     case VT::Date: return 6;
+    case VT::Currency: return 7;
     default: Throw(kErrTypeMismatch);
   }
 }
@@ -55,6 +56,35 @@ Variant FitReal(double x, int r) {
   return Variant::Dbl(x);
 }
 
+// Result rank of + - * on two non-integer ranks: Date wins in + and -, Currency next
+// (even over Double); * gives Double for a Double, string or Date operand and for Currency
+// with Single; Single with Long gives Double.
+int RealRank(BinOp op, int ra, int rb, const Variant& a, const Variant& b) {
+  auto either = [&](int k) { return ra == k || rb == k; };
+  if (op == BinOp::Mul) {
+    if (either(5) || either(6)) return 5;
+    if (either(7)) return either(4) ? 5 : 7;
+  } else {
+    if (either(6)) return op == BinOp::Sub && a.type == VT::Date && b.type == VT::Date ? 5 : 6;
+    if (either(7)) return 7;
+  }
+  if (either(4) && either(3)) return 5;
+  return ra > rb ? ra : rb;
+}
+
+Variant CurrencyArith(BinOp op, const Variant& a, const Variant& b) {
+  int64_t x = ToCurrency(a), y = ToCurrency(b), z;
+  if (op == BinOp::Mul) {
+    long double p = static_cast<long double>(x) * static_cast<long double>(y) / 10000.0L;
+    long double r = std::nearbyint(p);
+    if (r < -9223372036854775807.0L || r > 9223372036854775807.0L) Throw(kErrOverflow);
+    return Variant::Cur(static_cast<int64_t>(r));
+  }
+  bool over = op == BinOp::Add ? __builtin_add_overflow(x, y, &z) : __builtin_sub_overflow(x, y, &z);
+  if (over) Throw(kErrOverflow);
+  return Variant::Cur(z);
+}
+
 Variant Arith(BinOp op, const Variant& a, const Variant& b) {
   int ra = Rank(a), rb = Rank(b);
   int r = ra > rb ? ra : rb;
@@ -67,14 +97,14 @@ Variant Arith(BinOp op, const Variant& a, const Variant& b) {
     }
     return FitInt(z, r);
   }
+  r = RealRank(op, ra, rb, a, b);
+  if (r == 7) return CurrencyArith(op, a, b);
   double x = ToDouble(a), y = ToDouble(b), z;
   switch (op) {
     case BinOp::Add: z = x + y; break;
     case BinOp::Sub: z = x - y; break;
     default: z = x * y; break;
   }
-  if (r == 6 && op == BinOp::Mul) r = 5;
-  if (r == 6 && op == BinOp::Sub && a.type == VT::Date && b.type == VT::Date) r = 5;
   return FitReal(z, r);
 }
 
@@ -83,7 +113,9 @@ int IntRank(const Variant& v) {
   switch (v.type) {
     case VT::Byte: return 1;
     case VT::Empty: case VT::Boolean: case VT::Integer: return 2;
-    case VT::Long: case VT::Single: case VT::Double: case VT::Date: case VT::String: return 3;
+    case VT::Long: case VT::Single: case VT::Double: case VT::Date: case VT::String:
+    case VT::Currency:
+      return 3;
     default: Throw(kErrTypeMismatch);
   }
 }
@@ -183,6 +215,7 @@ int Compare(const Variant& a, const Variant& b, bool text) {
     int32_t x = a.type == VT::Long ? a.l : a.i, y = b.type == VT::Long ? b.l : b.i;
     return x < y ? -1 : (x > y ? 1 : 0);
   }
+  if (a.type == VT::Currency && b.type == VT::Currency) return a.cy < b.cy ? -1 : (a.cy > b.cy ? 1 : 0);
   double x = ToDouble(a), y = ToDouble(b);
   return x < y ? -1 : (x > y ? 1 : 0);
 }
@@ -245,10 +278,12 @@ Variant BinaryOp(BinOp op, const Variant& a, const Variant& b) {
     case BinOp::Mul:
       return Arith(op, a, b);
     case BinOp::Div: {
-      int r = std::max(Rank(a), Rank(b));
+      // Single only when one side is Single and the other Single, Integer or Byte
+      int ra = Rank(a), rb = Rank(b);
+      bool single = (ra == 4 || rb == 4) && std::max(ra, rb) == 4 && ra != 3 && rb != 3;
       double x = ToDouble(a), y = ToDouble(b);
       if (y == 0) Throw(x == 0 ? kErrOverflow : kErrDivByZero);
-      return FitReal(x / y, r == 4 ? 4 : 5);
+      return FitReal(x / y, single ? 4 : 5);
     }
     case BinOp::IntDiv:
     case BinOp::Mod:
@@ -275,6 +310,9 @@ Variant Negate(const Variant& a) {
     case VT::Single: return Variant::Sng(-a.f);
     case VT::Double: return Variant::Dbl(-a.d);
     case VT::Date: return Variant::Date(-a.d);
+    case VT::Currency:
+      if (a.cy == INT64_MIN) Throw(kErrOverflow);
+      return Variant::Cur(-a.cy);
     case VT::String: return Variant::Dbl(-ToDouble(a));
     default: Throw(kErrTypeMismatch);
   }

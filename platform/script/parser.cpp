@@ -59,6 +59,7 @@ void Parser::ParseProgram() {
         Is(Tok::KwWend))
       Fail(kErrExpectedStatement);
     ParseStatementInto(u_.top.body, false);
+    seen_statement_ = true;
   }
 }
 
@@ -152,6 +153,7 @@ Stmt* Parser::ParseStatement(bool single_line) {
       if (!IsIdent("EXPLICIT")) Fail(kErrSyntax);
       ++pos_;
       if (proc_ || blocks_ > 0) Fail(kErrSyntax);
+      if (seen_statement_) throw CompileError{kErrExpectedStatement, at.line, at.column};
       u_.option_explicit = true;
       return nullptr;
     case Tok::KwSet: ++pos_; return ParseAssignOrCall(true, false);
@@ -455,6 +457,7 @@ Stmt* Parser::ParseDim(bool redim) {
     DimItem item;
     item.target = NewExpr(EK::Name, Cur());
     item.target->name = Cur().text;
+    if (!redim) Declare(Cur().text, Cur());
     ++pos_;
     if (Accept(Tok::LParen)) {
       if (!Is(Tok::RParen)) {
@@ -484,6 +487,7 @@ Stmt* Parser::ParseConst() {
   do {
     if (!Is(Tok::Ident)) Fail(kErrExpectedIdent);
     std::string name = Cur().text;
+    Declare(name, Cur());
     ++pos_;
     Expect(Tok::Eq, kErrExpectedEquals);
     Expr* value = ParseExpr();
@@ -523,12 +527,15 @@ void Parser::ParseProcedure(ProcKind kind, bool is_public, bool is_default, Clas
   p->owner = cls;
   p->unit = &u_;
   p->line = Cur().line;
+  if (!cls) Declare(p->name, Cur());
   ++pos_;
   if (Accept(Tok::LParen)) ParseParams(*p);
   if ((kind == ProcKind::PropLet || kind == ProcKind::PropSet) && p->params.empty())
     Fail(kErrPropertyArgs);
   EndOfStatement();
   proc_ = p;
+  proc_names_.clear();
+  for (const Param& q : p->params) proc_names_.insert(q.name);
   int saved_for = loops_for_, saved_do = loops_do_;
   loops_for_ = loops_do_ = 0;
   p->body = ParseBlock();
@@ -546,6 +553,7 @@ void Parser::ParseProcedure(ProcKind kind, bool is_public, bool is_default, Clas
 void Parser::ParseDeclarationList(bool in_class, bool is_public, ClassDef* cls) {
   do {
     if (!Is(Tok::Ident)) Fail(kErrExpectedIdent);
+    const Token& name_tok = Cur();
     std::string name = Cur().text;
     ++pos_;
     std::vector<Expr*> bounds;
@@ -570,6 +578,7 @@ void Parser::ParseDeclarationList(bool in_class, bool is_public, ClassDef* cls) 
       cls->index[name] = static_cast<int32_t>(cls->members.size());
     } else {
       // a top-level Public/Private declaration is a Dim of globals
+      Declare(name, name_tok);
       Stmt* s = NewStmt(SK::Dim, Cur());
       DimItem item;
       item.target = NewExpr(EK::Name, Cur());
@@ -590,6 +599,8 @@ void Parser::ParseClass() {
   c->name = Cur().text;
   c->raw_name = Cur().raw;
   c->unit = &u_;
+  c->line = Cur().line;
+  Declare(c->name, Cur());
   ++pos_;
   EndOfStatement();
   class_ = c;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/script/ast.h"
@@ -89,6 +90,14 @@ class Parser {
   int loops_for_ = 0, loops_do_ = 0;
   int nesting_ = 0;
   int blocks_ = 0;                 // open compound statements
+  // Names declared in the scope being parsed (the text's top level, or the procedure being
+  // parsed); a second declaration of a name raises "Name redefined" where it stands.
+  std::unordered_set<std::string> top_names_, proc_names_;
+  void Declare(const std::string& name, const Token& at) {
+    if (!(proc_ ? proc_names_ : top_names_).insert(name).second)
+      throw CompileError{kErrNameRedefined, at.line, at.column};
+  }
+  bool seen_statement_ = false;  // a statement came before: Option Explicit may not follow
   int32_t AllocHidden() { return (proc_ ? *proc_ : u_.top).hidden++; }
 };
 

@@ -84,6 +84,7 @@ int VarTypeOf(const Variant& x) {
     case VT::Long: return 3;
     case VT::Single: return 4;
     case VT::Double: return 5;
+    case VT::Currency: return 6;
     case VT::Date: return 7;
     case VT::String: return 8;
     case VT::Object: return 9;
@@ -104,6 +105,7 @@ std::string TypeNameOf(const Variant& x) {
     case VT::Long: return "Long";
     case VT::Single: return "Single";
     case VT::Double: return "Double";
+    case VT::Currency: return "Currency";
     case VT::Date: return "Date";
     case VT::String: return "String";
     case VT::Object: return v.o ? v.o->TypeName() : "Nothing";
@@ -195,6 +197,7 @@ double ToDouble(const Variant& x) {
     case VT::Long: return v.l;
     case VT::Single: return v.f;
     case VT::Double: case VT::Date: return v.d;
+    case VT::Currency: return static_cast<double>(v.cy) / 10000.0;
     case VT::String: {
       double d;
       if (ParseNumeric(v.s->view(), d)) return d;
@@ -237,6 +240,7 @@ bool ToBool(const Variant& x) {
   switch (v.type) {
     case VT::Boolean: case VT::Integer: return v.i != 0;
     case VT::Long: return v.l != 0;
+    case VT::Currency: return v.cy != 0;
     case VT::Empty: return false;
     case VT::String: {
       std::string_view t = v.s->view();
@@ -262,6 +266,40 @@ std::string FormatSingle(float x) {
   return buf;
 }
 
+int64_t CurrencyFromDouble(double x) {
+  if (std::isnan(x)) Throw(kErrOverflow);
+  // scaled in extended precision: 0.00005 is a little above half a unit, as a double holds it
+  long double scaled = static_cast<long double>(x) * 10000.0L;
+  long double r = std::nearbyint(scaled);
+  if (r < -9223372036854775807.0L || r > 9223372036854775807.0L) Throw(kErrOverflow);
+  return static_cast<int64_t>(r);
+}
+
+int64_t ToCurrency(const Variant& x) {
+  const Variant& v = x.Deref();
+  switch (v.type) {
+    case VT::Currency: return v.cy;
+    case VT::Boolean: case VT::Integer: return v.i * int64_t{10000};
+    case VT::Byte: return v.by * int64_t{10000};
+    case VT::Long: return v.l * int64_t{10000};
+    case VT::Empty: return 0;
+    default: return CurrencyFromDouble(ToDouble(v));
+  }
+}
+
+std::string FormatCurrencyValue(int64_t cy) {
+  uint64_t mag = cy < 0 ? 0 - static_cast<uint64_t>(cy) : static_cast<uint64_t>(cy);
+  std::string out = std::to_string(mag / 10000);
+  if (uint64_t frac = mag % 10000) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, ".%04u", static_cast<unsigned>(frac));
+    std::string f = buf;
+    while (f.back() == '0') f.pop_back();
+    out += f;
+  }
+  return cy < 0 ? "-" + out : out;
+}
+
 std::string ToString(const Variant& x) {
   const Variant& v = x.Deref();
   switch (v.type) {
@@ -273,6 +311,7 @@ std::string ToString(const Variant& x) {
     case VT::Long: return std::to_string(v.l);
     case VT::Single: return FormatSingle(v.f);
     case VT::Double: return FormatDouble(v.d);
+    case VT::Currency: return FormatCurrencyValue(v.cy);
     case VT::Date: return FormatDate(v.d);
     case VT::Null: Throw(kErrInvalidNull);
     default: Throw(kErrTypeMismatch);
@@ -286,163 +325,6 @@ Str* ToStr(const Variant& x) {
     return v.s;
   }
   return Str::Make(ToString(v));
-}
-
-// ---- dates ----
-
-static int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-static void CivilFromDays(int64_t z, int& y, int& m, int& d) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  y = static_cast<int>(yoe + era * 400 + (m <= 2));
-}
-
-static const int64_t kEpoch = DaysFromCivil(1899, 12, 30);
-
-double DateFromParts(int64_t year, int64_t month, int64_t day) {
-  if (year >= 0 && year < 30) year += 2000;
-  else if (year >= 30 && year < 100) year += 1900;
-  return DateFromPartsRaw(year, month, day);
-}
-
-double DateFromPartsRaw(int64_t year, int64_t month, int64_t day) {
-  int64_t m0 = month - 1;
-  year += m0 >= 0 ? m0 / 12 : -((11 - m0) / 12);
-  m0 = ((m0 % 12) + 12) % 12;
-  return static_cast<double>(DaysFromCivil(year, m0 + 1, 1) - kEpoch + day - 1);
-}
-
-void PartsFromDate(double serial, int& year, int& month, int& day, int& hour, int& minute,
-                   int& second, int& weekday) {
-  double whole = std::trunc(serial);
-  double frac = std::fabs(serial - whole);
-  int64_t secs = static_cast<int64_t>(std::llround(frac * 86400.0));
-  int64_t days = static_cast<int64_t>(whole);
-  if (secs >= 86400) {
-    secs -= 86400;
-    days += serial < 0 ? -1 : 1;
-  }
-  CivilFromDays(days + kEpoch, year, month, day);
-  hour = static_cast<int>(secs / 3600);
-  minute = static_cast<int>(secs / 60 % 60);
-  second = static_cast<int>(secs % 60);
-  int64_t w = (days + 6) % 7;  // 30 Dec 1899 was a Saturday (7)
-  if (w < 0) w += 7;
-  weekday = static_cast<int>(w) + 1;
-}
-
-std::string FormatDate(double serial) {
-  int y, m, d, h, mi, s, w;
-  PartsFromDate(serial, y, m, d, h, mi, s, w);
-  bool has_time = h || mi || s;
-  bool has_date = std::trunc(serial) != 0;
-  char buf[64];
-  std::string out;
-  if (has_date) {
-    std::snprintf(buf, sizeof buf, "%d/%d/%d", m, d, y);
-    out = buf;
-  }
-  if (has_time || !has_date) {
-    int h12 = h % 12 == 0 ? 12 : h % 12;
-    std::snprintf(buf, sizeof buf, "%d:%02d:%02d %s", h12, mi, s, h < 12 ? "AM" : "PM");
-    if (!out.empty()) out += ' ';
-    out += buf;
-  }
-  return out;
-}
-
-static bool ParseIntAt(std::string_view t, size_t& i, int& out) {
-  size_t st = i;
-  int64_t v = 0;
-  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])) && i - st < 6) v = v * 10 + (t[i++] - '0');
-  if (i == st) return false;
-  out = static_cast<int>(v);
-  return true;
-}
-
-bool ParseDate(std::string_view text, double& serial) {
-  size_t i = 0;
-  auto skip = [&] { while (i < text.size() && text[i] == ' ') ++i; };
-  skip();
-  bool have_date = false, have_time = false;
-  double date = 0, time = 0;
-  size_t save = i;
-  int a, b, c;
-  if (ParseIntAt(text, i, a) && i < text.size() && (text[i] == '/' || text[i] == '-')) {
-    char sep = text[i++];
-    if (!ParseIntAt(text, i, b)) return false;
-    if (i < text.size() && text[i] == sep) {
-      ++i;
-      if (!ParseIntAt(text, i, c)) return false;
-    } else {
-      return false;
-    }
-    if (a > 31) {  // Y-M-D
-      if (b < 1 || b > 12 || c < 1 || c > 31) return false;
-      date = DateFromParts(a, b, c);
-    } else {      // M/D/Y
-      if (a < 1 || a > 12 || b < 1 || b > 31) return false;
-      date = DateFromParts(c, a, b);
-    }
-    have_date = true;
-    skip();
-  } else {
-    i = save;
-  }
-  save = i;
-  int h, m = 0, s = 0;
-  if (i < text.size() && ParseIntAt(text, i, h) && i < text.size() && text[i] == ':') {
-    ++i;
-    if (!ParseIntAt(text, i, m)) return false;
-    if (i < text.size() && text[i] == ':') {
-      ++i;
-      if (!ParseIntAt(text, i, s)) return false;
-    }
-    skip();
-    if (i + 1 < text.size() + 1 && i < text.size()) {
-      std::string_view rest = text.substr(i);
-      if (rest.size() >= 2 && (EqualsNoCase(rest.substr(0, 2), "AM") || EqualsNoCase(rest.substr(0, 2), "PM"))) {
-        bool pm = rest[0] == 'P' || rest[0] == 'p';
-        if (h < 1 || h > 12) return false;
-        h = h % 12 + (pm ? 12 : 0);
-        i += 2;
-      }
-    }
-    if (h > 23 || m > 59 || s > 59) return false;
-    time = (h * 3600 + m * 60 + s) / 86400.0;
-    have_time = true;
-    skip();
-  } else {
-    i = save;
-  }
-  if (i != text.size() || (!have_date && !have_time)) return false;
-  serial = date < 0 ? date - time : date + time;
-  return true;
-}
-
-double ToDate(const Variant& x) {
-  const Variant& v = x.Deref();
-  if (v.type == VT::String) {
-    double d;
-    if (ParseDate(v.s->view(), d)) return d;
-    if (ParseNumeric(v.s->view(), d)) return d;
-    Throw(kErrTypeMismatch);
-  }
-  return ToDouble(v);
 }
 
 }  // namespace ombrix::script

@@ -13,7 +13,9 @@ class Variant;
 
 // Subtype tags. Reference-counted kinds (String, Object, Array) come last.
 enum class VT : uint8_t {
-  Empty, Null, Boolean, Byte, Integer, Long, Single, Double, Date,
+  Empty, Null, Boolean, Byte, Integer, Long, Single, Double,
+  Currency,  // a 64-bit count of ten-thousandths
+  Date,
   Missing,  // an omitted argument (VarType 10, vbError)
   Ref,      // a ByRef argument: points to the caller's variable
   String, Object, Array
@@ -98,6 +100,7 @@ class Variant {
     int32_t l;
     float f;
     double d;   // Double, Date
+    int64_t cy; // Currency: value * 10000
     Str* s;
     Object* o;  // nullptr is Nothing
     Array* a;
@@ -149,6 +152,7 @@ class Variant {
   static Variant Long(int32_t x) { Variant v; v.type = VT::Long; v.l = x; return v; }
   static Variant Sng(float x) { Variant v; v.type = VT::Single; v.f = x; return v; }
   static Variant Dbl(double x) { Variant v; v.type = VT::Double; v.d = x; return v; }
+  static Variant Cur(int64_t x) { Variant v; v.type = VT::Currency; v.cy = x; return v; }
   static Variant Date(double x) { Variant v; v.type = VT::Date; v.d = x; return v; }
   static Variant String(std::string_view text) { Variant v; v.type = VT::String; v.s = Str::Make(text); return v; }
   static Variant AdoptStr(Str* s) { Variant v; v.type = VT::String; v.s = s; return v; }
