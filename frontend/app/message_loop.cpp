@@ -365,7 +365,7 @@ int RunMessageLoop() {
   if (!maxReached) SetTimer(kMaxSecondsTimerId, maxSeconds * 1000u - std::min(Now(), maxSeconds * 1000u));
   MSG msg;
   for (;;) {
-    if (!maxReached && Now() >= maxSeconds * 1000u) {
+    if (!maxReached && ombrix::input::MaxSecondsReached()) {
       maxReached = true;
       KillTimer(kMaxSecondsTimerId);
       DebugPrint("OMBRIX_MAX_SECONDS reached");

@@ -20,6 +20,7 @@
 #include "frontend/lists/game_list_store.h"
 #include "frontend/scripting/scripting_services.h"
 #include "platform/fs/fs.h"
+#include "platform/input/input.h"
 #include "platform/win/clock.h"
 
 int32_t ScreenSaverIndex = 0;
@@ -57,9 +58,9 @@ void Present() {
 
 // The video loops are modal: they take the input events and let one frame's time pass
 // (the virtual clock moves with it), then test the end keys.
-// A quit ends them as well.
+// A quit or OMBRIX_MAX_SECONDS ends them as well.
 bool EndKeyDown() {
-  if (!TakeModalInput()) return true;
+  if (!TakeModalInput() || ombrix::input::MaxSecondsReached()) return true;
   ombrix::win::Sleep(16);
   const auto& c = FrontEndConfig;
   auto& d = DisplayEngine;

@@ -10,6 +10,7 @@
 #include "frontend/display/list_text_sprite.h"
 #include "frontend/display/stream_video_player.h"
 #include "platform/input/input.h"
+#include "platform/win/clock.h"
 
 using ombrix::media::MediaWindow;
 namespace video = ombrix::video;
@@ -78,7 +79,7 @@ void PlayIntroVideo(const std::string& file, bool sound) {
     ombrix::input::InputEvent event;
     while (ombrix::input::PollInputEvent(event)) {
     }
-    if (d.IsKeyDown(c.PLAYER1_BT1)) {
+    if (d.IsKeyDown(c.PLAYER1_BT1) || ombrix::input::MaxSecondsReached()) {
       player.Stop();
       player.Ended = true;
     }
@@ -91,6 +92,8 @@ void PlayIntroVideo(const std::string& file, bool sound) {
       d.PresentFrame();
       d.SetPresentSurface(d.BackSurface, c.RESOLUTIONX, c.RESOLUTIONY);
     }
+    // The virtual clock moves with each turn, as with each pass of the idle loop.
+    ombrix::win::AdvanceIdlePass();
   }
 }
 

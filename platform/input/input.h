@@ -48,11 +48,13 @@ void StartInput();
 void MarkMessageLoopStart();
 
 // Takes the next event that is due (script events whose time has come, SDL events).
-// False when none is waiting.
+// While a program started by this one runs (win::AnyChildRunning), the script's keys,
+// joystick, mouse and focus lines wait until it has ended, and the lines after them with
+// them; hook, snap and quit lines come at their time. False when none is waiting.
 bool PollInputEvent(InputEvent& event);
 
-// Waits up to `timeoutMs` for an event (the virtual clock advances by the time waited, or
-// jumps to the next script event). False on time-out.
+// Waits up to `timeoutMs` for an event. The virtual clock advances by the time waited, or,
+// while no started program runs, jumps to the next script event. False on time-out.
 bool WaitInputEvent(InputEvent& event, uint32_t timeoutMs);
 
 // Ends a WaitInputEvent that is under way, from any thread (a message was posted).
@@ -85,6 +87,9 @@ bool ReadMouse(MouseState& state);
 
 // Seconds limit of OMBRIX_MAX_SECONDS (0 when not set).
 uint32_t MaxSecondsSetting();
+// True once the program's clock has reached that limit (never without one). Every loop
+// that waits for input or a video ends then, so that the program can end.
+bool MaxSecondsReached();
 
 // Called with the key code of every Hook event as it is taken from the queue (the keyboard
 // hook counts coins and Escape from these). Empty by default.

@@ -9,6 +9,7 @@
 #include "platform/input/input_script.h"
 #include "platform/input/sdl_input.h"
 #include "platform/win/clock.h"
+#include "platform/win/process.h"
 
 #include <array>
 #include <chrono>
@@ -90,11 +91,19 @@ std::optional<uint32_t> NextScriptTick() {
 
 bool Due(uint32_t tick, uint32_t now) { return static_cast<int32_t>(now - tick) >= 0; }
 
+// Keys, joystick, mouse and focus would go to a program that has the focus.
+bool GoesToTheFocusedProgram(EventKind kind) {
+  return kind != EventKind::Hook && kind != EventKind::Snap && kind != EventKind::Quit;
+}
+
 bool TakeScriptEvent(InputEvent& event) {
   if (!gState.loopStarted) return false;
   const uint32_t now = win::GetTickCount();
+  // While a started program runs, its input waits (and what comes after it) until it ended.
+  const bool childRuns = win::AnyChildRunning();
   if (gState.next < gState.script.size()) {
     const ScriptEvent& se = gState.script[gState.next];
+    if (childRuns && GoesToTheFocusedProgram(se.event.kind)) return false;
     if (Due(gState.loopStartTick + se.time, now)) {
       event = se.event;
       ++gState.next;
@@ -107,7 +116,7 @@ bool TakeScriptEvent(InputEvent& event) {
       return true;
     }
   }
-  if (gState.heldVk != 0 && Due(gState.nextRepeatTick, now)) {
+  if (gState.heldVk != 0 && !childRuns && Due(gState.nextRepeatTick, now)) {
     event = InputEvent{};
     event.kind = EventKind::KeyDown;
     event.vk = gState.heldVk;
@@ -210,8 +219,9 @@ bool WaitInputEvent(InputEvent& event, uint32_t timeoutMs) {
   if (PollInputEvent(event)) return true;
   TakeWake();
   uint32_t now = win::GetTickCount();
-  if (win::IsVirtualClock()) {
+  if (win::IsVirtualClock() && !win::AnyChildRunning()) {
     // Nothing happens between script events: jump to the next one when it comes in time.
+    // While a started program runs, the wait takes real time instead (below).
     if (auto t = NextScriptTick(); t && static_cast<uint32_t>(*t - now) <= timeoutMs) {
       win::AdvanceClock(*t - now);
       return PollInputEvent(event);
@@ -285,6 +295,11 @@ uint32_t MaxSecondsSetting() {
   if (!v || !*v) return 0;
   const int32_t n = WinAtoi(v);
   return n > 0 ? static_cast<uint32_t>(n) : 0;
+}
+
+bool MaxSecondsReached() {
+  const uint32_t limit = MaxSecondsSetting();
+  return limit > 0 && win::GetTickCount() >= limit * 1000u;
 }
 
 void SetHookListener(void (*listener)(int vk)) { gState.hookListener = listener; }

@@ -7,6 +7,7 @@
 #include "platform/win/program_table.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -35,6 +36,9 @@ struct Process::Child {
 };
 
 namespace {
+
+// Children started and not yet reaped.
+std::atomic<int> gRunningChildren{0};
 
 std::string TextFor(int error) {
   switch (error) {
@@ -81,9 +85,12 @@ void Process::WatchChild(std::shared_ptr<Child> child) {
     child->ended = true;
     onEnded = std::move(child->onEnded);
   }
+  gRunningChildren.fetch_sub(1);
   child->ended_cv.notify_all();
   if (onEnded) onEnded();
 }
+
+bool AnyChildRunning() { return gRunningChildren.load() > 0; }
 
 Process::Process() = default;
 
@@ -206,10 +213,12 @@ bool Process::Start(std::string_view commandLine, const StartOptions& options) {
   auto child = std::make_shared<Child>();
   child->pid = pid;
   child->onEnded = options.onEnded;
+  gRunningChildren.fetch_add(1);
   try {
     std::thread(WatchChild, child).detach();
   } catch (const std::system_error&) {
     // No watcher: end the child now rather than leave it unreaped.
+    gRunningChildren.fetch_sub(1);
     ::kill(pid, SIGKILL);
     while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
     }

@@ -47,6 +47,9 @@ struct StartOptions {
 // Terminate, Close and Pid may be called from any thread, also while another thread waits
 // or reads the output (a watchdog may terminate and close while the owner waits); Start,
 // ReadOutput, Argv and the error accessors belong to the thread that owns the object.
+// True while a child started by any Process of this program has not ended (any thread).
+bool AnyChildRunning();
+
 class Process {
  public:
   Process();

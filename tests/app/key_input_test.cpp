@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -55,6 +56,12 @@ std::string ReadAll() {
 class KeyInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The list position files land in a folder of the test's own.
+    folder_ = std::filesystem::path(::testing::TempDir()) /
+              ("key_input_test_" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder_);
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
     FrontEndConfig.ResetDefaults();
     FrontEndConfig.LayoutControlType = 1;
     FillKeyCodeTable();
@@ -67,6 +74,10 @@ class KeyInputTest : public ::testing::Test {
     FilterDialogOpen = PasswordScreenOpen = ConfigSelectionOpen = SubListOpen = 0;
     DisplayEngine.RotateScreen = false;
     start_ = ReadAll().size();
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
   }
   std::vector<std::string> Calls() {
     std::vector<std::string> lines;
@@ -85,6 +96,7 @@ class KeyInputTest : public ::testing::Test {
     return lines;
   }
   size_t start_ = 0;
+  std::filesystem::path folder_, previous_;
 };
 
 using Lines = std::vector<std::string>;

@@ -121,6 +121,31 @@ TEST(RealEmulator, MameOpensTheRomFileInAFolderWrittenTheWindowsWay) {
   EXPECT_NE(err.find("unzip: " + home + "/Arcade/Roms/galaxian.zip couldn't find ECD"), std::string::npos) << err;
 }
 
+TEST(VirtualClock, KeysScriptedDuringAGameComeAfterItsEnd) {
+  const std::string record = std::string(::testing::TempDir()) + "/ombrix_launch_clock_" + std::to_string(::getpid());
+  std::filesystem::remove(record);
+  const std::string home = MakeLaunchInstallation(
+      "clock", "MAMEEXE=" + WindowsPath(FAKE_EMULATOR_PATH) +
+                   "\r\nCOMMANDLINE=[ROMNAME]\r\nUSEPOSTRUNCOMMAND=YES\r\nWAITFORENDPOSTCOMMAND=YES\r\n"
+                   "POSTRUNCOMMAND=true [ROMNAME]\r\n");
+  WriteFile(home + "/roms", "qix.zip", "");
+  // The emulator runs 2 s of real time; the next game is chosen and started right after the launch.
+  WriteFile(home, "script.txt", "500 key 49\n600 key 40\n700 key 49\n");
+  const auto run = RunOmbrix(home, "",
+                             {{"OMBRIX_INPUT_SCRIPT", home + "/script.txt"}, {"OMBRIX_MAX_SECONDS", "5"},
+                              {"FAKE_EMU_OUT", record}, {"FAKE_EMU_SLEEP_MS", "2000"}},
+                             60000);
+  ASSERT_TRUE(run.ended);
+  EXPECT_EQ(run.exitCode, 0u);
+  const std::string runLog = ReadFile(home + "/OmbrixRunLog.txt");
+  EXPECT_EQ(FindInOrder(runLog, {"RUNGAME:fake_emulator pong\r\n", "POSTRUN:true pong\r\n", "CurrDirBack:" + home,
+                                 "RUNGAME:fake_emulator qix\r\n"}),
+            -1)
+      << runLog;
+  EXPECT_EQ(FindInOrder(ReadFile(record), {"arg \"pong\"", "arg \"qix\""}), -1);
+  std::filesystem::remove(record);
+}
+
 TEST(MissingEmulator, FrontEndRunsOnAfterTheRunError) {
   const std::string home = MakeLaunchInstallation("missing", "MAMEEXE=C:\\nowhere\\MAME.exe\r\nCOMMANDLINE=[ROMNAME]\r\n");
   WriteFile(home, "script.txt", "500 key 49\n4000 key 40\n");

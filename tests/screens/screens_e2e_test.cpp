@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/video/picture.h"
+#include "tests/media/media_files.h"
 
 namespace {
 
@@ -173,6 +174,31 @@ TEST(ScreenSaver, SlideshowStartsAfterTheDelayAndTheFirstKeyEndsIt) {
   EXPECT_EQ(PixelAt(run.dump + "/saver.png", 160, 120), std::optional<uint16_t>(kGreen)) << run.log;
   EXPECT_NE(PixelAt(run.dump + "/back.png", 160, 120), std::optional<uint16_t>(kGreen));
   EXPECT_NE(run.log.find("#PLUGIN:_ScreenSaverStop"), std::string::npos);
+}
+
+TEST(MaxSeconds, EndsTheWaitForAMissingIntroAndTheVideoScreenSaver) {
+  struct Case {
+    const char* name;
+    const char* keys;
+    const char* seen;  // in the debug output before the end
+  };
+  const Case cases[] = {
+      {"intro", "USEINTROAVI=YES\r\nINTROAVIFILE=missing.avi\r\n", ""},
+      {"video saver", "SCREENSAVER=YES\r\nSCREENSAVERDELAY=300\r\nSCREENSAVERUSEVIDEO=YES\r\n"
+                      "SCREENSAVERVIDEODIR=videos\r\nSCREENSAVERUSEVIDEOSOUND=NO\r\n",
+       "#PLUGIN:_ScreenSaverStart"},
+  };
+  for (const Case& c : cases) {
+    const std::string home = MakeInstallation("max_seconds");
+    std::filesystem::create_directories(home + "/videos");
+    std::filesystem::copy_file(media_test::SplitThenGreenVideo(), home + "/videos/a.avi");
+    WriteFile(home, "Demo.LIST.CFG", ReadFile(home + "/Demo.LIST.CFG") + c.keys);
+    const RunOutput run = RunWith(home, "", "2");
+    ASSERT_TRUE(run.ended) << c.name;
+    const size_t seen = run.log.find(c.seen);
+    ASSERT_NE(seen, std::string::npos) << c.name;
+    EXPECT_NE(run.log.find("OMBRIX_MAX_SECONDS reached", seen), std::string::npos) << c.name;
+  }
 }
 
 }  // namespace
