@@ -44,7 +44,7 @@ void ShowGreetingsAndExit() {
   auto& d = DisplayEngine;
   PlayLedEvent(4);
   d.ClearBackSurface(0);
-  const int32_t w = c.RESOLUTIONX, h = c.RESOLUTIONY;
+  const int32_t w = c.LayoutWidth, h = c.LayoutHeight;
   if (c.GREETINGS == "YES") {
     const std::string picture = "systemLayout\\Greetings.jpg";
     if (ombrix::fs::FileExists(picture)) {

@@ -56,7 +56,7 @@ void ShowLoadingScreen() {
   d.ClearBackSurface(0);
   const std::string layoutPicture = c.TEMPLATEDIR + "\\loading.png";
   c.LOADINGSCREEN = ombrix::fs::FileExists(layoutPicture) ? layoutPicture : LoadingScreenName;
-  const int32_t w = c.RESOLUTIONX, h = c.RESOLUTIONY;
+  const int32_t w = c.LayoutWidth, h = c.LayoutHeight;
   if (c.LOADINGSCREEN == "NONE") {
     InitLoadingSprite("LOADING", true, w, h);
     LoadingSprite.DrawToBackBuffer();

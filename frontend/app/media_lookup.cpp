@@ -161,7 +161,7 @@ void DrawZone(ZoneKind k, std::string name, std::string folder, const std::strin
     int32_t fx = x, fy = y, fw = width, fh = height;
     if (found || fitMissing) FitZoneRect(*sprite, fx, fy, fw, fh);
     sprite->SetRect(fx, fy, fw, fh);
-    sprite->CreateResizedSurface(c.RESOLUTIONX, c.RESOLUTIONY);
+    sprite->CreateResizedSurface(c.LayoutWidth, c.LayoutHeight);
     z.Sprite = std::move(sprite);
     justBuiltMissing = !found;
   }
@@ -186,8 +186,8 @@ void DrawZone(ZoneKind k, std::string name, std::string folder, const std::strin
   sprite.FlipUpDown = z.Flipped;
   sprite.MirrorLeftRight = z.Mirrored;
   sprite.Angle = static_cast<float>(angle);
-  sprite.ClipWidth = c.RESOLUTIONX;
-  sprite.ClipHeight = c.RESOLUTIONY;
+  sprite.ClipWidth = c.LayoutWidth;
+  sprite.ClipHeight = c.LayoutHeight;
   if (item != nullptr) {
     sprite.FrameBorder = item->frame_around != 0;
     sprite.FrameColor = static_cast<uint32_t>(item->frame_color);

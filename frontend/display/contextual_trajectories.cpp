@@ -143,8 +143,8 @@ void DrawZoneSprite(Sprite& sprite, const LayoutItem& item, int32_t x, int32_t y
                     int32_t height, bool shown, int32_t angle) {
   sprite.SetRect(x, y, width, height);
   sprite.Angle = static_cast<float>(angle);
-  sprite.ClipWidth = FrontEndConfig.RESOLUTIONX;
-  sprite.ClipHeight = FrontEndConfig.RESOLUTIONY;
+  sprite.ClipWidth = FrontEndConfig.LayoutWidth;
+  sprite.ClipHeight = FrontEndConfig.LayoutHeight;
   sprite.FrameBorder = item.frame_around != 0;
   sprite.FrameColor = static_cast<uint32_t>(item.frame_color);
   sprite.FrameWidth = item.frame_width;

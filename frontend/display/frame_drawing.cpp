@@ -42,7 +42,7 @@ void DrawWithAlpha(Sprite& sprite, int32_t alpha) {
 void BlitLayoutVideoFrame() {
   if (!LayoutSprite.Surface) return;
   const auto& c = FrontEndConfig;
-  const video::Rect dest{0, 0, c.RESOLUTIONX, c.RESOLUTIONY};
+  const video::Rect dest{0, 0, c.LayoutWidth, c.LayoutHeight};
   LayoutVideoPlayer.BlitFrame(dest, LayoutSprite.Surface.get());
 }
 

@@ -12,6 +12,7 @@
 #include "frontend/app/screen_state.h"
 #include "frontend/config/front_end_config.h"
 #include "frontend/config/reload_config_with_overlay.h"
+#include "frontend/display/compositor_services.h"
 #include "frontend/display/display_engine.h"
 #include "frontend/lists/activation_calls.h"
 #include "frontend/lists/configuration_activation.h"
@@ -106,6 +107,12 @@ void Reactivate(bool wasRunning) {
     }
     HandDisplayToScripts();
   }
+  // The selected game's media load again, and the key that started the game counts as
+  // released: its key-up reached the game, so the media zones would stay off until the
+  // next key.
+  SnapshotZone.PictureName.clear();
+  BrowseEffectsEnabled = 1;
+  KeyRepeatCount = 0;
   RestartMusic();
   if (ListSoundEnabled && GameRunning) PlayWavSound("gameexit.wav");
   GameRunning = 0;

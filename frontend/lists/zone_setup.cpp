@@ -14,9 +14,16 @@ void LoadPicture(Sprite& sprite, const std::string& path) {
   sprite.Init(DisplayEngine.DirectDraw7, path, DisplayEngine.BackSurface, false, true);
 }
 
+// The rotated and mask-blended draws stay inside the layout.
+void ClipToLayout(Sprite& sprite) {
+  sprite.ClipWidth = FrontEndConfig.LayoutWidth;
+  sprite.ClipHeight = FrontEndConfig.LayoutHeight;
+}
+
 // Angle, mirror, flip, gradual mask, frame and mask of a current-syntax zone.
 void ApplyItemLook(Sprite& sprite, const LayoutItem& item) {
   const auto& c = FrontEndConfig;
+  ClipToLayout(sprite);
   sprite.Angle = static_cast<float>(item.angle);
   sprite.MirrorLeftRight = item.mirrored != 0;
   sprite.FlipUpDown = item.flipped != 0;
@@ -50,7 +57,7 @@ void SetUpFixedCustomSprite(int custom) {
   LoadPicture(sprite, c.TEMPLATEDIR + "Custom" + std::to_string(custom) + ".png");
   sprite.SetColorKey(c.TRANSPARENT_COLOR, 0, true);
   sprite.SetRect(rect.left, rect.top, rect.width, rect.height);
-  sprite.CreateResizedSurface(c.RESOLUTIONX, c.RESOLUTIONY);
+  sprite.CreateResizedSurface(c.LayoutWidth, c.LayoutHeight);
 }
 
 void SetUpMediaZoneFlags(const LayoutItem& item) {
@@ -87,23 +94,24 @@ void SetUpZoneSprite(const LayoutItem& item) {
   LoadPicture(*sprite, c.TEMPLATEDIR + item.imagefilename);
   sprite->SetColorKey(c.TRANSPARENT_COLOR, 0, item.usetransparentcolor != 0);
   sprite->SetRect(item.left, item.top, item.width, item.height);
-  sprite->CreateResizedSurface(c.RESOLUTIONX, c.RESOLUTIONY);
+  sprite->CreateResizedSurface(c.LayoutWidth, c.LayoutHeight);
   ApplyItemLook(*sprite, item);
 }
 
 void SetUpScrollText(const LayoutItem& item) {
   const auto& c = FrontEndConfig;
   TextSprite& sprite = ScrollTextSprites[item.index - kKindScrollText1];
-  sprite.DirectDrawObject = DisplayEngine.DirectDraw7;
-  sprite.BackTarget = DisplayEngine.BackSurface;
-  sprite.Create(c.TEMPLATEDIR + item.imagefilename);
+  // Loaded by name: the font picture takes its own size, not the last text surface's.
+  sprite.LoadByName(DisplayEngine.DirectDraw7, c.TEMPLATEDIR + item.imagefilename, DisplayEngine.BackSurface,
+                    false);
   sprite.SetFontMetrics(item.bitmapfontwitdth, item.bitmapfontheight, item.nbcharbyrow);
   sprite.CreateSurfaceSized(item.width, item.height);
   sprite.SetText(item.text.empty() ? item.defaultext : item.text);
   sprite.SetRect(item.left, item.top, item.width, item.height);
   sprite.SetColorKey(c.TRANSPARENT_COLOR, 0, item.usetransparentcolor != 0);
   sprite.SetBackgroundColor(item.font_color);
-  sprite.CreateResizedSurface(c.RESOLUTIONX, c.RESOLUTIONY);
+  sprite.CreateResizedSurface(c.LayoutWidth, c.LayoutHeight);
+  ClipToLayout(sprite);
   sprite.MirrorLeftRight = item.mirrored != 0;
   sprite.FlipUpDown = item.flipped != 0;
   const std::string mask = c.TEMPLATEDIR + item.imagemaskfilename;
