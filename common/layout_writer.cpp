@@ -66,6 +66,16 @@ void LayoutWriter::AddProperty(std::string_view object, std::string_view key, in
   AddProperty(object, key, std::to_string(value));
 }
 
+void LayoutWriter::AddZone(std::string_view object, int32_t layer, int32_t left, int32_t top,
+                           int32_t width, int32_t height) {
+  AddProperty(object, "visible", -1);
+  AddProperty(object, "layer", layer);
+  AddProperty(object, "left", left);
+  AddProperty(object, "top", top);
+  AddProperty(object, "width", width);
+  AddProperty(object, "height", height);
+}
+
 void LayoutWriter::AddLine(std::string_view line) { lines_.emplace_back(line); }
 
 std::string LayoutWriter::FileBytes() const { return ScrambleLayoutLines(lines_); }

@@ -38,6 +38,10 @@ class LayoutWriter {
   // Appends "object_key=value".
   void AddProperty(std::string_view object, std::string_view key, std::string_view value);
   void AddProperty(std::string_view object, std::string_view key, int32_t value);
+  // Appends the lines that make `object` a visible zone: "visible" -1, then "layer",
+  // "left", "top", "width" and "height" with these values.
+  void AddZone(std::string_view object, int32_t layer, int32_t left, int32_t top, int32_t width,
+               int32_t height);
   // Appends a whole line as it is.
   void AddLine(std::string_view line);
 

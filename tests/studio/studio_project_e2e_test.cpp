@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "common/layout_writer.h"
 #include "platform/video/picture.h"
 #include "studio/model/studio_project.h"
 #include "tests/e2e/e2e_support.h"
@@ -28,45 +27,14 @@ void SolidPng(const std::string& path, uint8_t r, uint8_t g, uint8_t b) {
   ASSERT_TRUE(ombrix::video::SavePng(path, image));
 }
 
-// A current-syntax layout: the text list on the left, the snapshot on the right.
-void WriteMenuLayout(const std::string& folder) {
-  ombrix::LayoutHeader header;
-  header.loopMp3 = "NO";
-  ombrix::LayoutWriter w(header);
-  for (const std::string_view object : ombrix::kLayoutObjectNames) w.AddProperty(object, "visible", 0);
-  auto zone = [&w](const char* object, int x, int y, int width, int height) {
-    w.AddProperty(object, "visible", -1);
-    w.AddProperty(object, "layer", 2);
-    w.AddProperty(object, "left", x);
-    w.AddProperty(object, "top", y);
-    w.AddProperty(object, "width", width);
-    w.AddProperty(object, "height", height);
-  };
-  zone("listtxt", 30, 90, 250, 316);
-  w.AddProperty("listtxt", "nbitems", 8);
-  w.AddProperty("listtxt", "font_sizey", 30);
-  w.AddProperty("listtxt", "fontname", "Arial");
-  w.AddProperty("listtxt", "font_color", 0xF0F0F0);
-  w.AddProperty("listtxt", "selectionfilename", "selection.png");
-  w.AddProperty("listtxt", "alphaselection", 170);
-  w.AddProperty("listtxt", "selectionpos", 0);
-  w.AddProperty("listtxt", "fixselection", 0);
-  w.AddProperty("listtxt", "listfreemode", 0);
-  w.AddProperty("listtxt", "offset", 9);
-  zone("snap", 336, 74, 278, 192);
-  w.AddProperty("snap", "imagefilename", "MissingSnapShot.png");
-  w.AddProperty("snap", "usetransparentcolor", 0);
-  stdfs::create_directories(folder);
-  ASSERT_TRUE(w.WriteFile(folder + "/Layout.cfg"));
-  SolidPng(folder + "/MissingSnapShot.png", 128, 128, 128);
-  SolidPng(folder + "/selection.png", 0, 160, 0);
-}
-
 TEST(StudioProjectE2E, FrontEndShowsTheEntriesOfTheProjectsSelectionScreen) {
   ScratchFolder studio("e2e_studio");
   const std::string home = studio.Path();
-  stdfs::create_directories(studio / "Projects");
-  WriteMenuLayout(studio / "Layouts/StudioMenu");
+  // The installation's own layout of selection screens: text list on the left (rows of 40
+  // pixels from y = 70), the listed screen's picture in the snapshot zone on the right.
+  const stdfs::path layout = stdfs::path(OMBRIX_SOURCE_DIR) / "demo/Projects/Layouts/default_selection";
+  stdfs::create_directories(studio / "Projects/Layouts");
+  stdfs::copy(layout, studio / "Projects/Layouts/default_selection", stdfs::copy_options::recursive);
   RecordingPrompts prompts;
   StudioProject project(home, prompts);
   ASSERT_EQ(project.CreateProject("Arcade Hall"), NewProjectResult::Created);
@@ -78,7 +46,7 @@ TEST(StudioProjectE2E, FrontEndShowsTheEntriesOfTheProjectsSelectionScreen) {
              "GAMELIST=Projects\\Arcade Hall\\Menu.SELECTOR.CFG.CONFLIST\r\n"
              "ROMDIR=Projects\\Arcade Hall\\\r\nROMEXTENSION=CFG\r\nSORTED=NO\r\nSORTED2=NO\r\n"
              "SNAPDIR=Projects\\Arcade Hall\\images\r\nSNAPEXTENSION=png\r\n"
-             "TEMPLATEDIR=Layouts\\StudioMenu\r\n"
+             "TEMPLATEDIR=Projects\\Layouts\\default_selection\r\n"
              "DICTIONNARY=Projects\\Arcade Hall\\configdisplaynames.txt\r\n"
              "RESOLUTIONX=640\r\nRESOLUTIONY=480\r\nWINDOWMODE=YES\r\nWINDOWWIDTH=640\r\n"
              "WINDOWHEIGHT=480\r\nMUSICENABLED=NO\r\nSOUNDENABLED=NO\r\nSCREENSAVER=NO\r\n"
@@ -114,26 +82,23 @@ TEST(StudioProjectE2E, FrontEndShowsTheEntriesOfTheProjectsSelectionScreen) {
   EXPECT_EQ(ReadBytes(studio / "messages.log"), "");
   // The snapshot zone shows the selected entry's associated picture: the first entry, then
   // the second.
-  const auto snapColour = [&](const char* name) -> uint16_t {
-    const auto picture = ombrix::video::LoadPicture(frames + "/" + name + ".png");
-    if (!picture || picture->width != 640) return 0;
-    return picture->At(336 + 139, 74 + 96);
-  };
-  EXPECT_EQ(snapColour("first"), kRed);
-  EXPECT_EQ(snapColour("second"), kBlue);
-  // The text list differs between the two selections (its highlighted row moved).
   const auto first = ombrix::video::LoadPicture(frames + "/first.png");
   const auto second = ombrix::video::LoadPicture(frames + "/second.png");
-  ASSERT_TRUE(first && second);
-  int differing = 0;
-  for (int y = 90; y < 406; ++y)
-    for (int x = 30; x < 280; ++x) differing += first->At(x, y) != second->At(x, y);
-  EXPECT_GT(differing, 0);
-  // Two rows of text (about 40 pixels each from y = 90), nothing under them.
-  int drawnBelow = 0, drawnInRows = 0;
-  for (int y = 90; y < 406; ++y)
-    for (int x = 30; x < 280; ++x) (y < 170 ? drawnInRows : drawnBelow) += first->At(x, y) != 0;
-  EXPECT_GT(drawnInRows, 1000);
+  const auto background = ombrix::video::LoadPicture(layout.string() + "/background.png");
+  ASSERT_TRUE(first && second && background);
+  ASSERT_EQ(first->width, 640);
+  EXPECT_EQ(first->At(470, 175), kRed);
+  EXPECT_EQ(second->At(470, 175), kBlue);
+  // Two rows of the text list hold a title and move the selection bar; below them the
+  // background shows through: the list has exactly the two entries.
+  int rowsChanged = 0, drawnBelow = 0;
+  for (int y = 70; y < 430; ++y) {
+    for (int x = 30; x < 290; ++x) {
+      if (y < 150) rowsChanged += first->At(x, y) != second->At(x, y);
+      else drawnBelow += first->At(x, y) != background->At(x, y);
+    }
+  }
+  EXPECT_GT(rowsChanged, 1000);
   EXPECT_EQ(drawnBelow, 0);
 }
 

@@ -25,6 +25,10 @@ struct SceneRegistrar {
 // The demo installation folder of the source tree, for scenes that copy it.
 std::filesystem::path DemoFolder();
 
+// Copies the demo installation to `scratch`/"home", sets OMBRIX_HOME to it and makes it the
+// current folder (the tools' installation folder, as when a user starts them); returns it.
+std::filesystem::path InstallDemoCopy(const std::filesystem::path& scratch);
+
 }  // namespace ombrix::windows
 
 #define OMBRIX_WINDOW_SCENE(name)                                                      \

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -94,6 +95,14 @@ SceneRegistrar::SceneRegistrar(const char* name, SceneFactory factory) {
 }
 
 std::filesystem::path DemoFolder() { return std::filesystem::path(OMBRIX_SOURCE_DIR) / "demo"; }
+
+std::filesystem::path InstallDemoCopy(const std::filesystem::path& scratch) {
+  const std::filesystem::path home = scratch / "home";
+  std::filesystem::copy(DemoFolder(), home, std::filesystem::copy_options::recursive);
+  ::setenv("OMBRIX_HOME", home.c_str(), 1);
+  std::filesystem::current_path(home);
+  return home;
+}
 
 }  // namespace ombrix::windows
 

@@ -139,15 +139,6 @@ bool WriteIcons(const stdfs::path& folder) {
   return true;
 }
 
-void Zone(ombrix::LayoutWriter& w, const char* object, int layer, int x, int y, int width, int height) {
-  w.AddProperty(object, "visible", -1);
-  w.AddProperty(object, "layer", layer);
-  w.AddProperty(object, "left", x);
-  w.AddProperty(object, "top", y);
-  w.AddProperty(object, "width", width);
-  w.AddProperty(object, "height", height);
-}
-
 // A layout of 640 x 480: background, the text list on the left, the snapshot (a selection
 // screen shows each listed screen's associated picture there) and, for game lists, the
 // marquee and the game's title on the right.
@@ -157,9 +148,9 @@ bool WriteLayout(const stdfs::path& folder, bool selection) {
   header.loopMp3 = "NO";
   ombrix::LayoutWriter w(header);
   for (const std::string_view object : ombrix::kLayoutObjectNames) w.AddProperty(object, "visible", 0);
-  Zone(w, "layout", 0, 0, 0, 640, 480);
+  w.AddZone("layout", 0, 0, 0, 640, 480);
   w.AddProperty("layout", "imagefilename", "background.png");
-  Zone(w, "listtxt", 2, 30, 70, 260, 360);
+  w.AddZone("listtxt", 2, 30, 70, 260, 360);
   w.AddProperty("listtxt", "nbitems", 9);
   w.AddProperty("listtxt", "font_sizey", 28);
   w.AddProperty("listtxt", "fontname", "Arial");
@@ -170,15 +161,15 @@ bool WriteLayout(const stdfs::path& folder, bool selection) {
   w.AddProperty("listtxt", "fixselection", 0);
   w.AddProperty("listtxt", "listfreemode", 0);
   w.AddProperty("listtxt", "offset", 8);
-  Zone(w, "snap", 2, 330, 70, 280, 210);
+  w.AddZone("snap", 2, 330, 70, 280, 210);
   w.AddProperty("snap", "imagefilename", "MissingSnapShot.png");
   w.AddProperty("snap", "usetransparentcolor", 0);
   if (!selection) {
-    Zone(w, "marquee", 2, 330, 300, 280, 70);
+    w.AddZone("marquee", 2, 330, 300, 280, 70);
     w.AddProperty("marquee", "imagefilename", "MissingMarquee.png");
     w.AddProperty("marquee", "usetransparentcolor", 0);
   }
-  Zone(w, "info", 2, 330, 390, 280, 30);
+  w.AddZone("info", 2, 330, 390, 280, 30);
   w.AddProperty("info", "font_sizey", 22);
   w.AddProperty("info", "fontname", "Arial");
   w.AddProperty("info", "font_color", 0x40D0F0);
