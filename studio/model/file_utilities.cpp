@@ -49,13 +49,9 @@ void CollectCopies(const stdfs::path& from, const stdfs::path& to, std::vector<C
 void FindFilesRecursive(std::string_view folder, std::string_view mask, std::string_view root,
                         std::vector<std::string>& out, bool recurse) {
   const std::string dir = WithSeparator(folder);
-  std::string prefix;
-  if (dir.size() > root.size()) {
-    prefix = dir.substr(root.size());
-    if (EndsInSeparator(root) == false && !prefix.empty() &&
-        (prefix.front() == '\\' || prefix.front() == '/'))
-      prefix.erase(0, 1);
-  }
+  // The folder's text after the root and the one separator that follows it.
+  std::string prefix = dir.size() > root.size() ? dir.substr(root.size()) : std::string();
+  if (!prefix.empty() && (prefix.front() == '\\' || prefix.front() == '/')) prefix.erase(0, 1);
   for (const auto& found : fs::FindFiles(dir + std::string(mask)))
     if (!found.isDirectory) out.push_back(prefix + found.name);
   if (!recurse) return;

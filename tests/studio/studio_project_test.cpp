@@ -411,6 +411,21 @@ TEST_F(Studio, AssociatedPictureAndVideoTakeTheScreenFilesName) {
   EXPECT_EQ(prompts_.messages.back(), "No Screen Selected!");
 }
 
+TEST_F(Studio, AWindowsStyleStudioFolderKeepsItsSeparators) {
+  ::setenv("OMBRIX_DRIVE_C", Studio_().c_str(), 1);
+  stdfs::create_directories(dir_ / "Ombrix/projects");
+  StudioProject p("C:\\Ombrix", prompts_);
+  ASSERT_EQ(p.CreateProject("Win"), NewProjectResult::Created);
+  EXPECT_EQ(p.ProjectFolder(), "C:\\Ombrix\\Projects\\Win");
+  EXPECT_EQ(p.ProjectPath("List.data"), "C:\\Ombrix\\Projects\\Win\\List.data");
+  EXPECT_TRUE(stdfs::is_directory(dir_ / "Ombrix/projects/Win/images"));  // found in any case
+  WriteBytes(dir_ / "Ombrix/projects/Win/A.LIST.CFG", "x");
+  p.RebuildScreenList();
+  p.SaveProject();
+  EXPECT_EQ(ReadBytes(dir_ / "Ombrix/projects/Win/listScreens.sav"), "A\r\n");
+  ::unsetenv("OMBRIX_DRIVE_C");
+}
+
 TEST(ConfList, AddOnceIgnoringCaseAndRemoveTheFirstMatch) {
   ScratchFolder dir("conflist");
   const std::string list = dir / "Menu.SELECTOR.CFG.CONFLIST";
