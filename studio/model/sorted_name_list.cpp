@@ -1,0 +1,103 @@
+// The list boxes' order and the sorted name list.
+#include "studio/model/sorted_name_list.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "common/win_text.h"
+
+namespace ombrix::studio {
+namespace {
+
+struct Row {
+  std::string key;
+  std::string text;
+};
+
+bool PairLess(const std::string& keyA, const std::string& textA, const std::string& keyB,
+              const std::string& textB) {
+  return keyA != keyB ? keyA < keyB : textA < textB;
+}
+bool RowLess(const Row& a, const Row& b) { return PairLess(a.key, a.text, b.key, b.text); }
+
+std::vector<Row> SortedRows(std::vector<std::string> items) {
+  std::vector<Row> rows;
+  rows.reserve(items.size());
+  for (auto& item : items) rows.push_back({NoCaseKey(item), std::move(item)});
+  std::sort(rows.begin(), rows.end(), RowLess);
+  return rows;
+}
+
+}  // namespace
+
+std::string NoCaseKey(std::string_view text) { return ToUpper1252(text); }
+
+bool ListBoxLess(std::string_view a, std::string_view b) {
+  const std::string ka = NoCaseKey(a), kb = NoCaseKey(b);
+  return ka != kb ? ka < kb : a < b;
+}
+
+void SortInListBoxOrder(std::vector<std::string>& items) {
+  std::vector<Row> rows = SortedRows(std::move(items));
+  items.clear();
+  items.reserve(rows.size());
+  for (auto& row : rows) items.push_back(std::move(row.text));
+}
+
+void SortedNameList::Clear() {
+  items_.clear();
+  keys_.clear();
+  count_.clear();
+}
+
+void SortedNameList::Assign(std::vector<std::string> items) {
+  Clear();
+  Insert(std::move(items));
+}
+
+void SortedNameList::Insert(std::vector<std::string> items) {
+  if (items.empty()) return;
+  std::vector<Row> added = SortedRows(std::move(items));
+  for (const auto& row : added) ++count_[row.key];
+  std::vector<std::string> mergedItems, mergedKeys;
+  mergedItems.reserve(items_.size() + added.size());
+  mergedKeys.reserve(items_.size() + added.size());
+  size_t i = 0, j = 0;
+  while (i < items_.size() || j < added.size()) {
+    const bool takeOld =
+        j == added.size() ||
+        (i < items_.size() && !PairLess(added[j].key, added[j].text, keys_[i], items_[i]));
+    if (takeOld) {
+      mergedItems.push_back(std::move(items_[i]));
+      mergedKeys.push_back(std::move(keys_[i]));
+      ++i;
+    } else {
+      mergedItems.push_back(std::move(added[j].text));
+      mergedKeys.push_back(std::move(added[j].key));
+      ++j;
+    }
+  }
+  items_ = std::move(mergedItems);
+  keys_ = std::move(mergedKeys);
+}
+
+void SortedNameList::RemoveRows(const std::vector<char>& remove) {
+  size_t kept = 0;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (i < remove.size() && remove[i]) {
+      if (--count_[keys_[i]] == 0) count_.erase(keys_[i]);
+      continue;
+    }
+    if (kept != i) {
+      items_[kept] = std::move(items_[i]);
+      keys_[kept] = std::move(keys_[i]);
+    }
+    ++kept;
+  }
+  items_.resize(kept);
+  keys_.resize(kept);
+}
+
+bool SortedNameList::HasKey(const std::string& key) const { return count_.count(key) != 0; }
+
+}  // namespace ombrix::studio
