@@ -52,10 +52,12 @@ void FindFilesRecursive(std::string_view folder, std::string_view mask, std::str
   // The folder's text after the root and the one separator that follows it.
   std::string prefix = dir.size() > root.size() ? dir.substr(root.size()) : std::string();
   if (!prefix.empty() && (prefix.front() == '\\' || prefix.front() == '/')) prefix.erase(0, 1);
-  for (const auto& found : fs::FindFiles(dir + std::string(mask)))
-    if (!found.isDirectory) out.push_back(prefix + found.name);
+  // One listing serves both passes: the files that match, then the sub-folders.
+  const std::vector<fs::FoundFile> entries = fs::FindFiles(dir + "*.*");
+  for (const auto& found : entries)
+    if (!found.isDirectory && fs::MatchesWildcard(mask, found.name)) out.push_back(prefix + found.name);
   if (!recurse) return;
-  for (const auto& found : fs::FindFiles(dir + "*.*")) {
+  for (const auto& found : entries) {
     if (!found.isDirectory || found.name.starts_with('.')) continue;
     FindFilesRecursive(dir + found.name, mask, root, out, true);
   }

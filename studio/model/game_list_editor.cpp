@@ -1,6 +1,8 @@
 // The game-list and exclusion-list editor.
 #include "studio/model/game_list_editor.h"
 
+#include <algorithm>
+
 #include "common/path_text.h"
 #include "platform/fs/fs.h"
 #include "studio/model/file_utilities.h"
@@ -72,15 +74,17 @@ bool GameListEditor::Matches(const std::string& entry) const {
 }
 
 size_t GameListEditor::Transfer(SortedNameList& from, const std::vector<char>& take, SortedNameList& to) {
-  std::unordered_set<std::string> added;
-  std::vector<std::string> moved;
+  // The source is in key order, so texts equal without regard to case are neighbours: one
+  // taken just before is the only one of the transfer that can be present already.
+  std::vector<SortedNameList::Row> moved;
   const auto& items = from.Items();
+  const auto& keys = from.Keys();
   for (size_t i = items.size(); i-- > 0;) {
     if (!take[i]) continue;
-    std::string key = NoCaseKey(items[i]);
-    if (to.HasKey(key) || !added.insert(std::move(key)).second) continue;
-    moved.push_back(items[i]);
+    if (to.HasKey(keys[i]) || (!moved.empty() && moved.back().key == keys[i])) continue;
+    moved.push_back({keys[i], items[i]});
   }
+  std::reverse(moved.begin(), moved.end());
   const size_t count = moved.size();
   from.RemoveRows(take);
   to.Insert(std::move(moved));
@@ -120,9 +124,7 @@ void GameListEditor::RemoveFiltered() {
 
 void GameListEditor::WriteGameList() {
   const std::string listFile = screenPath_ + ".GAMELIST";
-  SetKeyInFile(screenPath_, "GAMELIST", listFile);
-  SetKeyInFile(screenPath_, "UseGameList", "YES");
-  SetKeyInFile(screenPath_, "UseEnhanceList", "NO");
+  SetKeysInFile(screenPath_, {{"GAMELIST", listFile}, {"UseGameList", "YES"}, {"UseEnhanceList", "NO"}});
   WriteKeyLines(listFile, games_.Items());
   std::vector<std::string> extensions;
   extensions.reserve(games_.Size());

@@ -51,6 +51,13 @@ void SetKeyInFile(std::string_view path, std::string_view key, std::string_view 
   WriteKeyLines(path, lines);
 }
 
+void SetKeysInFile(std::string_view path,
+                   std::initializer_list<std::pair<std::string_view, std::string_view>> keys) {
+  KeyLines lines = ReadKeyLines(path);
+  for (const auto& [key, value] : keys) SetKeyValue(lines, key, value);
+  WriteKeyLines(path, lines);
+}
+
 std::string ReadConfigValue(std::string_view path, std::string_view key) {
   return GetKeyValue(ReadKeyLinesStrict(path), key);
 }

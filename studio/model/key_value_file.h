@@ -9,8 +9,10 @@
 // path is taken against the current folder (the open project's folder).
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/key_value_lines.h"
@@ -32,6 +34,9 @@ std::string GetKeyFromFile(std::string_view path, std::string_view key);
 // also with an empty value; removed when present and the value is empty) and writes the
 // file at once, creating it when missing. Raises FileError when it cannot be written.
 void SetKeyInFile(std::string_view path, std::string_view key, std::string_view value);
+// The keys set in turn as SetKeyInFile sets each, the file written once.
+void SetKeysInFile(std::string_view path,
+                   std::initializer_list<std::pair<std::string_view, std::string_view>> keys);
 
 // The main form's pair: the same rules, but a missing file raises FileError and nothing is
 // written.

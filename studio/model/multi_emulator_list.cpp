@@ -157,9 +157,7 @@ void MultiEmulatorListEditor::SetDisplayName(size_t row, std::string_view displa
 
 void MultiEmulatorListEditor::Write() {
   const std::string listFile = screenPath_ + ".MULTILIST";
-  SetKeyInFile(screenPath_, "GAMELIST", listFile);
-  SetKeyInFile(screenPath_, "UseGameList", "NO");
-  SetKeyInFile(screenPath_, "UseEnhanceList", "YES");
+  SetKeysInFile(screenPath_, {{"GAMELIST", listFile}, {"UseGameList", "NO"}, {"UseEnhanceList", "YES"}});
   WriteKeyLines(listFile, entries_);
 }
 

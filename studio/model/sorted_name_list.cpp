@@ -2,17 +2,13 @@
 #include "studio/model/sorted_name_list.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "common/win_text.h"
 
 namespace ombrix::studio {
 namespace {
 
-struct Row {
-  std::string key;
-  std::string text;
-};
+using Row = SortedNameList::Row;
 
 bool PairLess(const std::string& keyA, const std::string& textA, const std::string& keyB,
               const std::string& textB) {
@@ -20,11 +16,10 @@ bool PairLess(const std::string& keyA, const std::string& textA, const std::stri
 }
 bool RowLess(const Row& a, const Row& b) { return PairLess(a.key, a.text, b.key, b.text); }
 
-std::vector<Row> SortedRows(std::vector<std::string> items) {
+std::vector<Row> KeyedRows(std::vector<std::string> items) {
   std::vector<Row> rows;
   rows.reserve(items.size());
   for (auto& item : items) rows.push_back({NoCaseKey(item), std::move(item)});
-  std::sort(rows.begin(), rows.end(), RowLess);
   return rows;
 }
 
@@ -38,7 +33,8 @@ bool ListBoxLess(std::string_view a, std::string_view b) {
 }
 
 void SortInListBoxOrder(std::vector<std::string>& items) {
-  std::vector<Row> rows = SortedRows(std::move(items));
+  std::vector<Row> rows = KeyedRows(std::move(items));
+  std::sort(rows.begin(), rows.end(), RowLess);
   items.clear();
   items.reserve(rows.size());
   for (auto& row : rows) items.push_back(std::move(row.text));
@@ -47,33 +43,30 @@ void SortInListBoxOrder(std::vector<std::string>& items) {
 void SortedNameList::Clear() {
   items_.clear();
   keys_.clear();
-  count_.clear();
 }
 
 void SortedNameList::Assign(std::vector<std::string> items) {
   Clear();
-  Insert(std::move(items));
+  Insert(KeyedRows(std::move(items)));
 }
 
-void SortedNameList::Insert(std::vector<std::string> items) {
-  if (items.empty()) return;
-  std::vector<Row> added = SortedRows(std::move(items));
-  for (const auto& row : added) ++count_[row.key];
+void SortedNameList::Insert(std::vector<Row> rows) {
+  if (rows.empty()) return;
+  if (!std::is_sorted(rows.begin(), rows.end(), RowLess)) std::sort(rows.begin(), rows.end(), RowLess);
   std::vector<std::string> mergedItems, mergedKeys;
-  mergedItems.reserve(items_.size() + added.size());
-  mergedKeys.reserve(items_.size() + added.size());
+  mergedItems.reserve(items_.size() + rows.size());
+  mergedKeys.reserve(items_.size() + rows.size());
   size_t i = 0, j = 0;
-  while (i < items_.size() || j < added.size()) {
+  while (i < items_.size() || j < rows.size()) {
     const bool takeOld =
-        j == added.size() ||
-        (i < items_.size() && !PairLess(added[j].key, added[j].text, keys_[i], items_[i]));
+        j == rows.size() || (i < items_.size() && !PairLess(rows[j].key, rows[j].text, keys_[i], items_[i]));
     if (takeOld) {
       mergedItems.push_back(std::move(items_[i]));
       mergedKeys.push_back(std::move(keys_[i]));
       ++i;
     } else {
-      mergedItems.push_back(std::move(added[j].text));
-      mergedKeys.push_back(std::move(added[j].key));
+      mergedItems.push_back(std::move(rows[j].text));
+      mergedKeys.push_back(std::move(rows[j].key));
       ++j;
     }
   }
@@ -84,10 +77,7 @@ void SortedNameList::Insert(std::vector<std::string> items) {
 void SortedNameList::RemoveRows(const std::vector<char>& remove) {
   size_t kept = 0;
   for (size_t i = 0; i < items_.size(); ++i) {
-    if (i < remove.size() && remove[i]) {
-      if (--count_[keys_[i]] == 0) count_.erase(keys_[i]);
-      continue;
-    }
+    if (i < remove.size() && remove[i]) continue;
     if (kept != i) {
       items_[kept] = std::move(items_[i]);
       keys_[kept] = std::move(keys_[i]);
@@ -98,6 +88,10 @@ void SortedNameList::RemoveRows(const std::vector<char>& remove) {
   keys_.resize(kept);
 }
 
-bool SortedNameList::HasKey(const std::string& key) const { return count_.count(key) != 0; }
+bool SortedNameList::HasKey(std::string_view key) const {
+  const auto found = std::lower_bound(keys_.begin(), keys_.end(), key,
+                                      [](const std::string& a, std::string_view b) { return a < b; });
+  return found != keys_.end() && *found == key;
+}
 
 }  // namespace ombrix::studio

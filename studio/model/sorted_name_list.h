@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace ombrix::studio {
@@ -18,26 +17,31 @@ void SortInListBoxOrder(std::vector<std::string>& items);
 // The key under which a text is found without regard to case.
 std::string NoCaseKey(std::string_view text);
 
-// A list of texts in list-box order (duplicates allowed).
+// A list of texts in list-box order (duplicates allowed), each with its key.
 class SortedNameList {
  public:
+  struct Row {
+    std::string key;  // NoCaseKey(text)
+    std::string text;
+  };
+
   // Replaces the content by `items`, sorted.
   void Assign(std::vector<std::string> items);
-  // Adds `items` at their places.
-  void Insert(std::vector<std::string> items);
+  // Adds the rows at their places (a run already in order is merged without sorting).
+  void Insert(std::vector<Row> rows);
   // Removes every row i for which remove[i] is set (remove has one flag per row).
   void RemoveRows(const std::vector<char>& remove);
   void Clear();
 
   const std::vector<std::string>& Items() const { return items_; }
+  const std::vector<std::string>& Keys() const { return keys_; }
   size_t Size() const { return items_.size(); }
-  // True when a row equals `key` (NoCaseKey of a text).
-  bool HasKey(const std::string& key) const;
+  // True when a row has the key `key` (NoCaseKey of a text).
+  bool HasKey(std::string_view key) const;
 
  private:
   std::vector<std::string> items_;
-  std::vector<std::string> keys_;                  // NoCaseKey of each row
-  std::unordered_map<std::string, size_t> count_;  // rows per key
+  std::vector<std::string> keys_;
 };
 
 }  // namespace ombrix::studio

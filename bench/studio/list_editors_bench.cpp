@@ -1,0 +1,120 @@
+// The list editors on a folder of about 45,000 ROM files: the game-list editor's scan (its
+// dialog shown) and list write, beside `LC_ALL=C ls -f | sort` of the same folder; and the
+// display-name editor loading a dictionary of as many rows.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/text_lines.h"
+#include "platform/win/process.h"
+#include "studio/model/display_names_editor.h"
+#include "studio/model/game_list_editor.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SilentPrompts : public ombrix::studio::UserPrompts {
+ public:
+  void ShowMessage(const std::string&) override {}
+  bool ConfirmOkCancel(const std::string&) override { return true; }
+  ombrix::studio::OverwriteAnswer AskOverwrite(const std::string&) override {
+    return ombrix::studio::OverwriteAnswer::No;
+  }
+  bool CopyProgress(size_t, size_t, const std::string&) override { return true; }
+};
+
+// The studio folder, made once: roms/ with one empty file per machine, the project folder
+// with a screen over it, and a dictionary of every machine's title.
+struct Dataset {
+  fs::path root;
+  std::string project, screen, screenBytes;
+  size_t games = 0;
+
+  Dataset() {
+    root = fs::temp_directory_path() / ("ombrix_list_editors_bench_" + std::to_string(::getpid()));
+    fs::create_directories(root / "roms");
+    fs::create_directories(root / "Projects" / "Arcade");
+    std::vector<std::string> lines;
+    std::string dictionary;
+    if (ombrix::ReadTextLines(OMBRIX_MAME_LISTFULL, lines) && lines.size() > 1000) {
+      for (size_t i = 1; i < lines.size(); ++i) dictionary += lines[i] + "\r\n";
+      lines.erase(lines.begin());
+    } else {
+      lines.clear();
+      for (int i = 0; i < 45000; ++i) {
+        lines.push_back("game" + std::to_string(i * 7919 % 45000) + " \"Game " + std::to_string(i) + "\"");
+        dictionary += lines.back() + "\r\n";
+      }
+    }
+    for (const std::string& line : lines) std::ofstream(root / "roms" / (line.substr(0, line.find(' ')) + ".zip"));
+    games = lines.size();
+    project = (root / "Projects" / "Arcade").string();
+    screen = project + "/Mame.LIST.CFG";
+    screenBytes = "ROMDIR=" + (root / "roms").string() + "/\r\nROMEXTENSION=zip\r\nDICTIONNARY=" + project +
+                  "/Mame.DICO\r\n";
+    std::ofstream(project + "/Mame.DICO", std::ios::binary) << dictionary;
+  }
+  ~Dataset() {
+    std::error_code ignored;
+    fs::current_path(fs::temp_directory_path(), ignored);
+    fs::remove_all(root, ignored);
+  }
+  void ResetScreen() const { std::ofstream(screen, std::ios::binary) << screenBytes; }
+};
+
+Dataset& Data() {
+  static Dataset data;
+  return data;
+}
+
+// The dialog shown on a screen without a list (the folder scanned and sorted), every ROM
+// moved to the list, "OK" (the screen's keys, ".GAMELIST" and ".EXTLIST" written).
+void BM_GameListScanAndWrite(benchmark::State& state) {
+  const Dataset& data = Data();
+  SilentPrompts prompts;
+  ombrix::studio::GameListEditor editor(data.root.string());
+  editor.Setup("Mame.LIST.CFG", "Mame", data.project, data.root.string());
+  for (auto _ : state) {
+    state.PauseTiming();
+    data.ResetScreen();
+    state.ResumeTiming();
+    if (!editor.Show(prompts)) state.SkipWithError("no ROM folder");
+    editor.AddFiltered(prompts);
+    editor.WriteGameList();
+  }
+  state.counters["games"] = static_cast<double>(editor.GameList().size());
+}
+BENCHMARK(BM_GameListScanAndWrite)->Unit(benchmark::kMillisecond);
+
+// The baseline: the folder listed unsorted by `ls -f` and sorted by `sort`, byte order.
+void BM_LsSortBaseline(benchmark::State& state) {
+  const std::string command =
+      "/bin/sh -c \"LC_ALL=C ls -f '" + (Data().root / "roms").string() + "' | LC_ALL=C sort > /dev/null\"";
+  for (auto _ : state) {
+    ombrix::win::Process process;
+    if (!process.Start(command)) state.SkipWithError("cannot start the baseline");
+    process.Wait();
+  }
+}
+BENCHMARK(BM_LsSortBaseline)->Unit(benchmark::kMillisecond);
+
+// The display-name dialog shown on a screen whose dictionary holds a row per machine.
+void BM_DisplayNamesLoad(benchmark::State& state) {
+  const Dataset& data = Data();
+  data.ResetScreen();
+  SilentPrompts prompts;
+  ombrix::studio::DisplayNamesEditor editor;
+  editor.Setup("Mame.LIST.CFG", "Mame", data.project, data.root.string());
+  for (auto _ : state) editor.Show(prompts);
+  state.counters["rows"] = static_cast<double>(editor.Rows().size());
+}
+BENCHMARK(BM_DisplayNamesLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
