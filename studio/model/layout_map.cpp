@@ -99,11 +99,12 @@ LayoutMapEditor::SelectionChange LayoutMapEditor::AddToSelection(std::string_vie
 
 void LayoutMapEditor::Write() { WriteKeyLines(MapPath(), rows_); }
 
-bool LayoutMapEditor::Reset(UserPrompts& prompts) {
+bool LayoutMapEditor::Reset(UserPrompts& prompts, bool& shown) {
   if (!prompts.ConfirmOkCancel("Do you confirm you want reset the layout mapping?")) return false;
   std::error_code ec;
   std::filesystem::remove(fs::ResolvePath(MapPath()), ec);
-  return Show(prompts);
+  shown = Show(prompts);
+  return true;
 }
 
 }  // namespace ombrix::studio

@@ -52,9 +52,9 @@ class LayoutMapEditor {
   // "Ok": the rows, in order, to the map file. Raises FileError.
   void Write();
   // "Reset": after "Do you confirm you want reset the layout mapping?" answered OK, the map
-  // file is deleted and the dialog filled again (Show's result); false when cancelled or
-  // when the refill closes the dialog.
-  bool Reset(UserPrompts& prompts);
+  // file is deleted and the dialog filled again (`shown`: Show's result). False when the
+  // question was cancelled: nothing changed.
+  bool Reset(UserPrompts& prompts, bool& shown);
 
   std::string MapPath() const { return screenPath_ + ".layoutmap"; }
 

@@ -74,9 +74,11 @@ TEST(LayoutMap, ResetAndALayoutWithoutSubLayouts) {
   WriteBytes(s.editor.MapPath(), "pacman \"Neon\"\r\n");
   ASSERT_TRUE(s.editor.Show(s.prompts));
   s.prompts.confirmAnswers = {false, true};
-  EXPECT_FALSE(s.editor.Reset(s.prompts));
+  bool shown = false;
+  EXPECT_FALSE(s.editor.Reset(s.prompts, shown));
   EXPECT_EQ(ReadBytes(s.editor.MapPath()), "pacman \"Neon\"\r\n");
-  EXPECT_TRUE(s.editor.Reset(s.prompts));
+  EXPECT_TRUE(s.editor.Reset(s.prompts, shown));
+  EXPECT_TRUE(shown);
   EXPECT_FALSE(std::filesystem::exists(s.editor.MapPath()));
   EXPECT_EQ(s.editor.Rows().size(), 3u);
   EXPECT_EQ(s.prompts.confirmations,

@@ -1,0 +1,48 @@
+// TInitConvertDialog: "Convert Ini to Ombrix Filter File". The ini files of a folder are
+// listed; the selected ones are turned into filter files (studio/model/filter_files.h).
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "studio/forms/qt_prompts.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace ombrix::studio {
+class PieGauge;
+}
+
+class TInitConvertDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TInitConvertDialog(QWidget* parent = nullptr);
+
+  // Set by the main form before it shows the dialog.
+  void SetStudioFolder(const std::string& studioFolder) { studioFolder_ = studioFolder; }
+  // Tests answer the messages themselves.
+  void SetPrompts(ombrix::studio::UserPrompts* prompts) { prompts_ = prompts; }
+
+  // "...": the folder browser; its choice (empty on cancel) replaces the folder field.
+  void btFolderClick();
+  // "Start Conversion".
+  void btConvertClick();
+  // The ini list shows the folder field's folder (relative to the current folder).
+  void ListIniFiles();
+
+  QLineEdit* EditFolder;
+  QPushButton* btFolder;
+  QListWidget* ListIni;
+  QPushButton* btConvert;
+  ombrix::studio::PieGauge* Gauge;
+
+ private:
+  std::string studioFolder_;
+  std::vector<std::string> iniNames_;  // the names of ListIni's rows, as on disk
+  ombrix::studio::QtUserPrompts qtPrompts_{this};
+  ombrix::studio::UserPrompts* prompts_ = &qtPrompts_;
+};
