@@ -38,6 +38,9 @@ TInitConvertDialog::TInitConvertDialog(QWidget* parent) : QDialog(parent) {
   ListIniFiles();
 }
 
+// The folder field loses its focus while the dialog goes: it must not list again by then.
+TInitConvertDialog::~TInitConvertDialog() { disconnect(EditFolder, nullptr, this, nullptr); }
+
 void TInitConvertDialog::ListIniFiles() {
   ListIni->clear();
   iniNames_ = IniFiles(PathBytes(EditFolder->text()));

@@ -21,6 +21,7 @@ class TInitConvertDialog : public QDialog {
 
  public:
   explicit TInitConvertDialog(QWidget* parent = nullptr);
+  ~TInitConvertDialog() override;
 
   // Set by the main form before it shows the dialog.
   void SetStudioFolder(const std::string& studioFolder) { studioFolder_ = studioFolder; }

@@ -44,8 +44,6 @@ void TextListModel::Reset() {
 QListView* MakeLongListView(QWidget* parent, bool multiSelection) {
   auto* view = new QListView(parent);
   view->setUniformItemSizes(true);
-  view->setLayoutMode(QListView::Batched);
-  view->setBatchSize(500);
   view->setSelectionMode(multiSelection ? QAbstractItemView::ExtendedSelection
                                         : QAbstractItemView::SingleSelection);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -33,7 +33,8 @@ class TextListModel : public QAbstractListModel {
   Display display_;
 };
 
-// A list view for long lists: uniform rows, batched layout, the given selection mode.
+// A list view for long lists: uniform rows (never measured one by one), the given selection
+// mode.
 QListView* MakeLongListView(QWidget* parent, bool multiSelection);
 // The rows selected in a view, in increasing order.
 std::vector<size_t> SelectedRows(const QAbstractItemView* view);
