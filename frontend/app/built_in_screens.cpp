@@ -171,11 +171,14 @@ void ShowFilterDialog() {
     cursor.Draw();
   }
   FilterCursorChar = FilterCellChar(FilterCursorRow, FilterCursorColumn);
-  d.DrawTextOnSurfaceRect({x + 85, y + 124, x + 315, y + 211}, FilterText, 8, 16, 0xFFFFFF);
+  // A fresh device context: its default font, black text on an opaque white background.
+  const ombrix::video::FontSpec systemFont;
+  constexpr uint32_t kFormat = ombrix::video::DT_VCENTER;
+  d.DrawTextStyled({x + 85, y + 124, x + 315, y + 211}, FilterText, systemFont, kFormat, {0x000000, true, 0xFFFFFF});
   const int32_t found = GameListStore.FilteredNames.Count();
   const std::string result =
       found == 0 ? std::string("NO GAME MATCHES!") : std::to_string(found) + " GAMES FOUND!";
-  d.DrawTextOnSurfaceRect({x + 85, y + 149, x + 315, y + 211}, result, 8, 16, 0x0000FF);
+  d.DrawTextStyled({x + 85, y + 149, x + 315, y + 211}, result, systemFont, kFormat, {0x0000FF, true, 0xFFFFFF});
 }
 
 std::string CreditsLineText(const std::string& count) {
@@ -185,6 +188,12 @@ std::string CreditsLineText(const std::string& count) {
 void DrawCreditsText(std::string count) {
   auto& c = FrontEndConfig;
   const ombrix::video::Rect rect{0, LayoutH() - 20, LayoutW(), LayoutH()};
-  DisplayEngine.DrawTextInBox(rect, CreditsLineText(count), 10, 20,
-                              static_cast<uint32_t>(c.CREDITSTEXTCOLOR), 0, 0, 1, c.CREDITSFONT, 4);
+  ombrix::video::FontSpec font;
+  font.height = 20;
+  font.width = 10;
+  font.quality = ombrix::video::ANTIALIASED_QUALITY;
+  font.pitchAndFamily = 0x22;
+  font.face = c.CREDITSFONT;
+  DisplayEngine.DrawTextStyled(rect, CreditsLineText(count), font, ombrix::video::DT_CENTER,
+                               {static_cast<uint32_t>(c.CREDITSTEXTCOLOR), true, 0x000000});
 }

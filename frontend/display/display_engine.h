@@ -90,6 +90,10 @@ class DisplayEngine {
   void DrawTextLine(int32_t x, int32_t y, std::string text, int32_t fontWidth, int32_t fontHeight,
                     uint32_t color, float orientation, float escapement, std::string faceName,
                     uint32_t quality);
+  // DrawText with a font made for the call and the device context's colours as `style`
+  // says (an opaque style fills each line's cell with its background first).
+  void DrawTextStyled(Rect rect, std::string text, const ombrix::video::FontSpec& spec, uint32_t format,
+                      const ombrix::video::TextStyle& style);
   // A new font owned by the caller (weight 400, pitch and family 0).
   ombrix::video::FontPtr CreateTextFont(int32_t fontWidth, int32_t fontHeight, float orientation,
                                         float escapement, std::string faceName, uint32_t quality);

@@ -96,6 +96,11 @@ void DisplayEngine::DrawTextLine(int32_t x, int32_t y, std::string text, int32_t
              color, false, 0);
 }
 
+void DisplayEngine::DrawTextStyled(Rect rect, std::string text, const video::FontSpec& spec, uint32_t format,
+                                   const video::TextStyle& style) {
+  DrawStyled(&rect, 0, 0, text, spec, format, style.color, style.opaque, style.background);
+}
+
 video::FontPtr DisplayEngine::CreateTextFont(int32_t fontWidth, int32_t fontHeight,
                                              float orientation, float escapement,
                                              std::string faceName, uint32_t quality) {

@@ -148,7 +148,10 @@ void GameListView::DrawInMode(int32_t mode) {
       text = {position, Y + Height, position + Width, Y};
       box = {position, Y, columnWidth, Height};
     } else {
-      text = {position, Y - Height, position + Width, Y};
+      // Turned clockwise, the text runs down from Y with its glyphs left of the position:
+      // the rectangle mirrors mode 3's (its left beyond its right), so the glyphs fall in
+      // the row's column.
+      text = {position, Y, position - Width, Y + Height};
       box = {position - columnWidth, Y, columnWidth, Height};
     }
     const bool inList = i >= 0 && i < count;

@@ -70,14 +70,21 @@ std::optional<uint16_t> Frames::Pixel(const std::string& frame, int x, int y) co
 }
 
 int Frames::Count(const std::string& frame, int x, int y, int w, int h, uint16_t colour) const {
+  return Count(frame, x, y, w, h, [colour](uint16_t pixel) { return pixel == colour; });
+}
+
+int Frames::Count(const std::string& frame, int x, int y, int w, int h,
+                  const std::function<bool(uint16_t)>& test) const {
   const auto picture = ombrix::video::LoadPicture(frames + "/" + frame + ".png");
   if (!picture) return 0;
   int n = 0;
   for (int j = y; j < y + h && j < picture->height; ++j)
     for (int i = x; i < x + w && i < picture->width; ++i)
-      if (i >= 0 && j >= 0 && picture->At(i, j) == colour) ++n;
+      if (i >= 0 && j >= 0 && test(picture->At(i, j))) ++n;
   return n;
 }
+
+bool IsDark(uint16_t pixel) { return (pixel >> 11) < 16 && ((pixel >> 5) & 0x3F) < 32 && (pixel & 0x1F) < 16; }
 
 Frames RunScript(const std::string& home, const std::string& script, const char* maxSeconds,
               const std::map<std::string, std::string>& env) {

@@ -38,6 +38,9 @@ class TestLayout {
 std::string MakeScreen(const std::string& name, const TestLayout& layout, const std::string& screenKeys = "",
                        const std::vector<std::string>& games = {"alpha", "bravo", "charlie"});
 
+// A pixel whose three channels are all below half their range.
+bool IsDark(uint16_t pixel);
+
 // Writes a picture of w x h pixels, each pixel's colour given by `paint` (RGB565).
 void WritePicture(const std::string& path, int w, int h, const std::function<uint16_t(int, int)>& paint);
 void WriteSolidPicture(const std::string& path, int w, int h, uint16_t colour);
@@ -53,8 +56,9 @@ struct Frames {
   std::string log;
   // The RGB565 pixel at (x, y) of frame NAME, or nothing when it is missing or smaller.
   std::optional<uint16_t> Pixel(const std::string& frame, int x, int y) const;
-  // How many pixels of the rectangle of frame NAME have `colour`.
+  // How many pixels of the rectangle of frame NAME have `colour`, or pass `test`.
   int Count(const std::string& frame, int x, int y, int w, int h, uint16_t colour) const;
+  int Count(const std::string& frame, int x, int y, int w, int h, const std::function<bool(uint16_t)>& test) const;
 };
 
 // Runs the front end on `home` with the input script and the extra environment.

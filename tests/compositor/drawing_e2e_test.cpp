@@ -56,13 +56,12 @@ TEST(DrawingAfterRebuild, TickerAndSelectedGameMediaComeBack) {
     const char* name;
     const char* keys;    // script lines that rebuild the screen
     std::string screen;  // extra keys of the screen file
-    const char* clock;
   };
   const std::string emulator = WindowsPath(FAKE_EMULATOR_PATH);
   const Case cases[] = {
       // The configuration list (PLAYER2_BT1), its second screen, enter.
-      {"switch", "500 key 65\n800 key 40\n1100 key 49\n", "SELECTCONFENABLED=YES\r\n", "virtual"},
-      {"game", "500 key 49\n", "MAMEEXE=" + emulator + "\r\nCOMMANDLINE=[ROMNAME]\r\n", "real"},
+      {"switch", "500 key 65\n800 key 40\n1100 key 49\n", "SELECTCONFENABLED=YES\r\n"},
+      {"game", "500 key 49\n", "MAMEEXE=" + emulator + "\r\nCOMMANDLINE=[ROMNAME]\r\n"},
   };
   for (const Case& c : cases) {
     // The pictures in folders of the layout folder, as a layout ships them.
@@ -73,8 +72,7 @@ TEST(DrawingAfterRebuild, TickerAndSelectedGameMediaComeBack) {
     WriteRowFont(home + "/Layouts/Default/font.png");
     WriteSolidPicture(home + "/Layouts/Default/snap/alpha.png", 50, 50, kRed);
     WriteSolidPicture(home + "/Layouts/Default/marquee/alpha.png", 50, 50, kBlue);
-    const Frames run = RunScript(home, std::string("300 snap before\n") + c.keys + "3000 snap after\n3200 quit\n", "10",
-                               {{"OMBRIX_CLOCK", c.clock}});
+    const Frames run = RunScript(home, std::string("300 snap before\n") + c.keys + "3000 snap after\n3200 quit\n");
     ASSERT_TRUE(run.ended) << c.name;
     for (const char* frame : {"before", "after"}) {
       // The first five glyphs of the ticker: 80 x 16 layout pixels of row 1's green.
@@ -190,11 +188,61 @@ TEST(DrawingFullScreens, LoadingAndGreetingsCoverTheLayout) {
   // The loading screen is the frame shown while the game runs (one second of real time);
   // the greetings are the last frame after Escape.
   const Frames game = RunScript(home, "300 key 49\n700 snap loading\n1500 quit\n", "3",
-                                {{"OMBRIX_CLOCK", "real"}, {"FAKE_EMU_SLEEP_MS", "1000"}});
+                                {{"FAKE_EMU_SLEEP_MS", "1000"}});
   const Frames exit = RunScript(home, "300 key 27\n", "3");
   ASSERT_TRUE(game.ended && exit.ended);
   for (const auto& [x, y] : {std::pair{80, 60}, {240, 60}, {80, 180}, {240, 180}}) {
     EXPECT_EQ(game.Pixel("loading", x, y), kBlue) << x << "," << y;
     EXPECT_EQ(exit.Pixel("last", x, y), kGreen) << x << "," << y;
   }
+}
+
+// The older syntax's text list in its three draw modes (ORIENTATION 1 rows, 2 columns from
+// the right, 3 columns from the left): the titles show inside the list in each.
+TEST(DrawingOlderSyntax, TextListShowsItsTitlesInEveryDrawMode) {
+  for (int mode = 1; mode <= 3; ++mode) {
+    const std::string home = e2e::MakeInstallation("old_list_" + std::to_string(mode));
+    const std::string folder = home + "/Layouts/Default/";
+    WriteFile(folder, "Layout.cfg",
+              "LISTTXT_VISIBLE=YES\r\nLIST_VISIBLE=NO\r\nSNAP_VISIBLE=NO\r\nINFO_VISIBLE=NO\r\nLISTTXT_LEFT=100\r\nLISTTXT_TOP=100\r\n"
+              "LISTTXT_WIDTH=300\r\nLISTTXT_HEIGHT=300\r\nLISTTXT_NBITEMS=3\r\nORIENTATION=" +
+                  std::to_string(mode) + "\r\n");
+    for (const char* picture : {"Layout.png", "ListBkGround.png", "ListSelection.png"})
+      WriteSolidPicture(folder + picture, 64, 48, kBlack);
+    std::filesystem::create_directories(home + "/roms");
+    for (const char* game : {"alpha", "bravo", "charlie"}) WriteFile(home + "/roms", std::string(game) + ".zip", "");
+    WriteFile(home, "Demo.LIST.CFG", ReadFile(home + "/Demo.LIST.CFG") + "ROMEXTENSION=zip\r\n");
+    const Frames run = RunScript(home, "300 snap shown\n400 quit\n");
+    ASSERT_TRUE(run.ended) << mode;
+    // The list (100, 100, 300 x 300) is at (50, 50, 150 x 150) of the frame; the rest is black.
+    const int inside = 150 * 150 - run.Count("shown", 50, 50, 150, 150, kBlack);
+    const int outside = 320 * 240 - run.Count("shown", 0, 0, 320, 240, kBlack) - inside;
+    EXPECT_GT(inside, 300) << "mode " << mode;
+    EXPECT_EQ(outside, 0) << "mode " << mode;
+  }
+}
+
+// The credits line on its black band at the foot of the layout, and the filter dialog's
+// texts in a fresh device context's colours: the typed text black on white, the result line
+// red on white. The layout's background is white, the dialog's picture blue.
+TEST(DrawingBuiltInTexts, CreditsLineAndFilterDialogInTheirColours) {
+  TestLayout layout;
+  layout.Zone("layout", 0, 0, 0, 640, 480);
+  layout.Set("layout", "imagefilename", std::string("white.png"));
+  layout.Zone("listtxt", 1, 0, 0, 10, 10);
+  const std::string home = MakeScreen("built_in_texts", layout, "CREDITS=YES\r\n");
+  WriteSolidPicture(home + "/Layouts/Default/white.png", 64, 48, kWhite);
+  WriteSolidPicture(home + "/systemlayout/filterdialog.png", 64, 48, kBlue);
+  WriteSolidPicture(home + "/systemlayout/filterselection.png", 27, 27, kBlack);
+  // FILTER_KEY opens the dialog; PLAYER1_BT1 types the cell under the cursor ("0") twice.
+  const Frames run = RunScript(home, "300 snap credits\n500 key 112\n700 key 17\n900 key 17\n1100 snap filter\n1200 quit\n");
+  ASSERT_TRUE(run.ended);
+  // "Insert Coin", centred on the last 20 rows (frame rows 230 to 239): white on black.
+  EXPECT_GT(run.Count("credits", 130, 230, 60, 10, kBlack), 50);
+  EXPECT_GT(run.Count("credits", 130, 230, 60, 10, kWhite), 10);
+  // The dialog at (316, 280) of the layout: "00" at (401, 404), the result at (401, 429).
+  EXPECT_GT(run.Count("filter", 200, 202, 20, 6, IsDark), 5);
+  EXPECT_GT(run.Count("filter", 200, 202, 20, 6, kWhite), 5);
+  EXPECT_GT(run.Count("filter", 200, 215, 60, 6, kWhite), 20);
+  EXPECT_GT(run.Count("filter", 200, 215, 60, 6, kRed), 5);
 }
