@@ -9,10 +9,11 @@ namespace ombrix {
 
 // Calls f(line) for each line as a Windows text-mode read gives it: a line ends at LF, a CR
 // just before the LF is dropped (any other CR is kept), a Ctrl-Z (0x1A) ends the text, a
-// last line without LF counts, and an empty text gives no line. Every other byte is kept.
-// The views point into `text`.
+// last line without LF counts, and an empty text gives no line. A UTF-8 byte order mark at
+// the start is skipped; every other byte is kept. The views point into `text`.
 template <typename F>
 void ForEachTextLine(std::string_view text, F&& f) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   if (const size_t eof = text.find('\x1a'); eof != std::string_view::npos) text = text.substr(0, eof);
   size_t start = 0;
   while (start < text.size()) {

@@ -64,6 +64,59 @@ uint32_t CodePoint(unsigned char c) {
   return (c >= 0x80 && c < 0xA0) ? k80[c - 0x80] : c;
 }
 
+// The length of the well-formed UTF-8 sequence at text[i] (no overlong forms, surrogates or
+// code points past U+10FFFF), or 0; *code receives its code point.
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t i, uint32_t* code) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  std::size_t length = 0;
+  uint32_t value = 0, least = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, value = lead & 0x1F, least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, value = lead & 0x0F, least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, value = lead & 0x07, least = 0x10000;
+  } else {
+    return 0;
+  }
+  if (i + length > text.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    value = (value << 6) | (byte(i + k) & 0x3F);
+  }
+  if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+  *code = value;
+  return length;
+}
+
+// Shown as UTF-8 when every byte above 0x7F belongs to a well-formed UTF-8 sequence and
+// there is at least one (file names and emulator lists are UTF-8); as Windows-1252 otherwise.
+bool IsUtf8Text(std::string_view text) {
+  bool multiByte = false;
+  for (std::size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    uint32_t code = 0;
+    const std::size_t length = Utf8SequenceAt(text, i, &code);
+    if (length == 0) return false;
+    multiByte = true;
+    i += length;
+  }
+  return multiByte;
+}
+
+// The character at text[i] and the number of bytes it takes.
+uint32_t NextCodePoint(std::string_view text, std::size_t& i, bool utf8) {
+  uint32_t code = 0;
+  const std::size_t length = utf8 ? Utf8SequenceAt(text, i, &code) : 0;
+  if (length == 0) return CodePoint(static_cast<unsigned char>(text[i++]));
+  i += length;
+  return code;
+}
+
 struct Glyph {
   int32_t left = 0, top = 0;  // bitmap offset from the pen (top: up from the baseline)
   int32_t width = 0, rows = 0;
@@ -267,6 +320,7 @@ struct Line {
 // Per-thread buffers reused by every call, so drawing text allocates nothing once they have
 // grown: the code points of all lines, the lines, and a piece of text without line breaks.
 struct TextScratch {
+  bool utf8 = false;  // the text being laid out is shown as UTF-8
   std::vector<uint32_t> codes;
   std::vector<Line> lines;
   std::string cleaned;
@@ -341,31 +395,31 @@ void DrawLine(Surface& surface, const Font& font, int32_t x, int32_t y, const ui
   }
 }
 
-// Walks text as a line shows it: with prefixes "&&" is one '&' and a lone '&' is dropped,
-// underlining the next character. Calls show(code) for each character shown and
-// underline(index) for the underlined one.
+// Walks text as a line shows it (UTF-8 or Windows-1252, see IsUtf8Text): with prefixes "&&"
+// is one '&' and a lone '&' is dropped, underlining the next character. Calls show(code)
+// for each character shown and underline(index) for the underlined one.
 template <typename Show, typename Underline>
-void WalkLine(std::string_view text, bool prefixes, Show&& show, Underline&& underline) {
+void WalkLine(std::string_view text, bool prefixes, bool utf8, Show&& show, Underline&& underline) {
   std::size_t shown = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    if (prefixes && c == '&') {
+  for (std::size_t i = 0; i < text.size();) {
+    if (prefixes && text[i] == '&') {
       if (i + 1 < text.size() && text[i + 1] == '&') {
         ++i;
       } else {
         if (i + 1 < text.size()) underline(shown);
+        ++i;
         continue;
       }
     }
-    show(CodePoint(c));
+    show(NextCodePoint(text, i, utf8));
     ++shown;
   }
 }
 
 // The width text would have as a line, without keeping its characters.
-int32_t LineWidth(const Font& font, std::string_view text, bool prefixes) {
+int32_t LineWidth(const Font& font, std::string_view text, bool prefixes, bool utf8) {
   FT_Pos total = 0;
-  WalkLine(text, prefixes, [&](uint32_t code) { total += font.GlyphOf(code, 0).advance.x; },
+  WalkLine(text, prefixes, utf8, [&](uint32_t code) { total += font.GlyphOf(code, 0).advance.x; },
            [](std::size_t) {});
   return RoundedWidth(total);
 }
@@ -376,7 +430,7 @@ void AddLine(const Font& font, std::string_view text, bool prefixes, TextScratch
   line.first = scratch.codes.size();
   FT_Pos total = 0;
   WalkLine(
-      text, prefixes,
+      text, prefixes, scratch.utf8,
       [&](uint32_t code) {
         scratch.codes.push_back(code);
         total += font.GlyphOf(code, 0).advance.x;
@@ -403,10 +457,10 @@ void AddPiece(const Font& font, std::string_view piece, uint32_t format, int32_t
   do {
     // The longest run of whole words that fits; a single word too long stays whole.
     std::size_t cut = rest.size();
-    if (LineWidth(font, rest, prefixes) > maxWidth) {
+    if (LineWidth(font, rest, prefixes, scratch.utf8) > maxWidth) {
       std::size_t best = std::string_view::npos;
       for (std::size_t at = rest.find(' '); at != std::string_view::npos; at = rest.find(' ', at + 1)) {
-        if (LineWidth(font, rest.substr(0, at), prefixes) > maxWidth) break;
+        if (LineWidth(font, rest.substr(0, at), prefixes, scratch.utf8) > maxWidth) break;
         best = at;
       }
       if (best == std::string_view::npos) {
@@ -427,6 +481,7 @@ void MakeLines(const Font& font, std::string_view text, uint32_t format, int32_t
                TextScratch& scratch) {
   scratch.codes.clear();
   scratch.lines.clear();
+  scratch.utf8 = IsUtf8Text(text);
   if (format & DT_SINGLELINE) {
     AddPiece(font, text, format, maxWidth, scratch);
     return;
@@ -445,7 +500,8 @@ void MakeLines(const Font& font, std::string_view text, uint32_t format, int32_t
 
 TextSize GetTextExtent(const Font& font, std::string_view text) {
   FT_Pos total = 0;
-  for (char c : text) total += font.GlyphOf(CodePoint(static_cast<unsigned char>(c)), 0).advance.x;
+  const bool utf8 = IsUtf8Text(text);
+  for (std::size_t i = 0; i < text.size();) total += font.GlyphOf(NextCodePoint(text, i, utf8), 0).advance.x;
   return TextSize{RoundedWidth(total), font.ascent + font.descent};
 }
 
@@ -456,6 +512,7 @@ void TextOut(Surface& surface, const Font& font, int32_t x, int32_t y, std::stri
   TextScratch& scratch = Scratch();
   scratch.codes.clear();
   scratch.lines.clear();
+  scratch.utf8 = IsUtf8Text(text);
   AddLine(font, text, false, scratch);
   DrawLine(surface, font, x, y, scratch.codes.data(), scratch.lines.front(), style,
            Rect{0, 0, surface.Width(), surface.Height()});

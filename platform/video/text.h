@@ -1,6 +1,7 @@
 // GDI-like text on surfaces: fonts by face name (fontconfig; Windows faces fall back to
 // metric-compatible free faces), TextOut, DrawText with its formats, text extents, rotated
-// text (escapement). Colours are 0xBBGGRR; texts are Windows-1252 bytes. Main thread only.
+// text (escapement). Colours are 0xBBGGRR. A text is shown as UTF-8 when its bytes are valid
+// UTF-8 holding a multi-byte sequence, otherwise as Windows-1252. Main thread only.
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 
 using ombrix::SplitTextLines;
 
-TEST(TextLines, SplitsAsWindowsTextModeAndStopsAtCtrlZ) {
+TEST(TextLines, SplitsAsWindowsTextModeStopsAtCtrlZAndSkipsAByteOrderMark) {
   struct Case {
     std::string text;
     std::vector<std::string> lines;
@@ -19,6 +19,10 @@ TEST(TextLines, SplitsAsWindowsTextModeAndStopsAtCtrlZ) {
       {"a\x1a", {"a"}},
       {"\r\n", {""}},
       {std::string("x\0y\xff\r\n", 6), {std::string("x\0y\xff", 4)}},
+      // A UTF-8 byte order mark at the start is no part of the first line; elsewhere it stays.
+      {"\xEF\xBB\xBFKEY=1\r\nB\r\n", {"KEY=1", "B"}},
+      {"\xEF\xBB\xBF", {}},
+      {"a\r\n\xEF\xBB\xBF" "b", {"a", "\xEF\xBB\xBF" "b"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SplitTextLines(c.text), c.lines) << c.text;

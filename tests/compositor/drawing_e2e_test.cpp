@@ -246,3 +246,45 @@ TEST(DrawingBuiltInTexts, CreditsLineAndFilterDialogInTheirColours) {
   EXPECT_GT(run.Count("filter", 200, 215, 60, 6, kWhite), 20);
   EXPECT_GT(run.Count("filter", 200, 215, 60, 6, kRed), 5);
 }
+
+// Text files saved as UTF-8: the byte order mark is skipped (the start file, the screen file
+// and the title list all read as without it) and UTF-8 titles show as the same titles
+// written in Windows-1252.
+TEST(DrawingText, Utf8FilesReadAndShowAsWindows1252Ones) {
+  const std::string bom = "\xEF\xBB\xBF";
+  struct Case {
+    const char* name;
+    std::string mark;     // at the start of each file
+    std::string eAcute;   // "é" in the file's encoding
+  };
+  const Case cases[] = {{"utf8", bom, "\xC3\xA9"}, {"ansi", "", "\xE9"}};
+  std::string listArea[2];
+  for (int i = 0; i < 2; ++i) {
+    const Case& c = cases[i];
+    TestLayout layout;
+    layout.Zone("listtxt", 0, 0, 0, 640, 200);
+    layout.Set("listtxt", "nbitems", 2);
+    layout.Set("listtxt", "font_sizey", 60);
+    layout.Set("listtxt", "fontname", std::string("Arial"));
+    layout.Set("listtxt", "font_color", 0xFFFFFF);
+    layout.Set("listtxt", "listfreemode", 0);
+    layout.Set("listtxt", "fixselection", 0);
+    layout.Set("listtxt", "selectionfilename", std::string("none.png"));
+    const std::string home = MakeScreen(std::string("text_") + c.name, layout, "", {"alpha", "bravo"});
+    WriteSolidPicture(home + "/Layouts/Default/none.png", 8, 8, kBlack);
+    WriteFile(home, "config.ombrix", c.mark + ReadFile(home + "/config.ombrix"));
+    WriteFile(home, "Demo.LIST.CFG", c.mark + ReadFile(home + "/Demo.LIST.CFG"));
+    WriteFile(home + "/MetaData", "FullList.txt",
+              c.mark + "alpha \"Pok" + c.eAcute + "mon\"\r\nbravo \"Caf" + c.eAcute + "\"\r\n"
+                       "charlie \"C\"\r\ndelta \"D\"\r\n");
+    const std::string messages = home + "/messages.log";
+    const Frames run = RunScript(home, "300 snap list\n400 quit\n", "5", {{"OMBRIX_MESSAGE_LOG", messages}});
+    ASSERT_TRUE(run.ended) << c.name;
+    EXPECT_EQ(ReadFile(messages), "") << c.name;
+    listArea[i] = ReadFile(run.frames + "/list.png");
+    // The two titles are drawn (white ink in the list's rows).
+    EXPECT_GT(320 * 100 - run.Count("list", 0, 0, 320, 100, kBlack), 500) << c.name;
+  }
+  EXPECT_FALSE(listArea[0].empty());
+  EXPECT_TRUE(listArea[0] == listArea[1]);
+}

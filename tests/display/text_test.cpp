@@ -2,6 +2,9 @@
 // extents, and the engine's text calls.
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "frontend/display/display_engine.h"
 #include "platform/video/text.h"
 #include "tests/display/test_environment.h"
@@ -144,6 +147,32 @@ TEST(Text, AmpersandsMarkAPrefixUnlessTurnedOff) {
   EXPECT_EQ(widthOf("A&&B", 0), video::GetTextExtent(*font, "A&B").cx);
   EXPECT_EQ(widthOf("A&B", 0), video::GetTextExtent(*font, "AB").cx);
   EXPECT_EQ(widthOf("A&B", video::DT_NOPREFIX), video::GetTextExtent(*font, "A&B").cx);
+}
+
+TEST(Text, ValidUtf8WithAMultiByteSequenceIsShownAsUtf8ElseAsWindows1252) {
+  auto font = Arial(20);
+  auto pixels = [&](std::string_view text) {
+    video::Surface s(200, 30);
+    video::TextOut(s, *font, 0, 0, text, video::TextStyle{0xFFFFFF});
+    std::vector<uint16_t> all;
+    for (int y = 0; y < s.Height(); ++y)
+      for (int x = 0; x < s.Width(); ++x) all.push_back(s.PixelAt(x, y));
+    return all;
+  };
+  struct Case {
+    const char* text;
+    const char* sameAs;  // Windows-1252 bytes of the same characters
+  } cases[] = {
+      {"Pok\xC3\xA9mon", "Pok\xE9mon"},                      // UTF-8
+      {"\xE2\x82\xAC 5", "\x80 5"},                         // a three-byte sequence
+      {"Pok\xE9mon \xC3\xA9", "Pok\xE9mon \xC3\xA9"},       // one byte outside UTF-8: all 1252
+      {"\xC0\xAF", "\xC0\xAF"},                             // an overlong form is no UTF-8
+      {"\xED\xA0\x80", "\xED\xA0\x80"},                     // nor a surrogate
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(video::GetTextExtent(*font, c.text).cx, video::GetTextExtent(*font, c.sameAs).cx) << c.text;
+    EXPECT_TRUE(pixels(c.text) == pixels(c.sameAs)) << c.text;
+  }
 }
 
 TEST(Text, EscapementTurnsTheTextCounterClockwise) {
