@@ -35,6 +35,19 @@ bool Display::TakeModeSetFailure() {
   return true;
 }
 
+Rect FitFrameToScreen(int32_t frameWidth, int32_t frameHeight, int32_t screenWidth, int32_t screenHeight) {
+  if (frameWidth <= 0 || frameHeight <= 0) return Rect{0, 0, screenWidth, screenHeight};
+  // The side that limits the scale takes the whole screen; the other is rounded.
+  int64_t width = screenWidth, height = screenHeight;
+  if (static_cast<int64_t>(screenWidth) * frameHeight > static_cast<int64_t>(screenHeight) * frameWidth)
+    width = (static_cast<int64_t>(screenHeight) * frameWidth + frameHeight / 2) / frameHeight;
+  else
+    height = (static_cast<int64_t>(screenWidth) * frameHeight + frameWidth / 2) / frameWidth;
+  const int32_t left = static_cast<int32_t>((screenWidth - width) / 2);
+  const int32_t top = static_cast<int32_t>((screenHeight - height) / 2);
+  return Rect{left, top, left + static_cast<int32_t>(width), top + static_cast<int32_t>(height)};
+}
+
 Display& GetDisplay() {
   static std::unique_ptr<Display> display = [] {
     const char* choice = std::getenv("OMBRIX_VIDEO");

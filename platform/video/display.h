@@ -2,7 +2,8 @@
 //
 // One backend is chosen at run time from OMBRIX_VIDEO: "headless" (no window; every frame
 // shown is kept so it can be saved as PNG) or "sdl" (default: an SDL window, full screen or
-// a normal window, showing the primary surface scaled to it). Main thread only.
+// a normal window, showing the primary surface scaled to it; full screen keeps its aspect
+// ratio). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -83,6 +84,11 @@ class Display : public FrameSink {
   uint64_t count_ = 0;
   int failModeSets_ = 0;
 };
+
+// Where a frame of frameWidth x frameHeight is shown on a full screen of screenWidth x
+// screenHeight: scaled as large as it fits with its aspect ratio kept, centred, the rest of
+// the screen left black.
+Rect FitFrameToScreen(int32_t frameWidth, int32_t frameHeight, int32_t screenWidth, int32_t screenHeight);
 
 // The backend OMBRIX_VIDEO selects, made at the first call and kept for the program's life.
 Display& GetDisplay();

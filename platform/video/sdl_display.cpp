@@ -1,5 +1,6 @@
 // SDL display: the main window (full screen or a normal window) showing the primary surface
-// as an RGB565 texture stretched over the window.
+// as an RGB565 texture: stretched over a window, scaled with its aspect ratio kept (black
+// bars) on a full screen.
 #include <SDL.h>
 
 #include "platform/video/display_backends.h"
@@ -85,8 +86,17 @@ class SdlDisplay final : public Display {
       if (!texture_) return;
     }
     SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), frame.width * 2);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    if (settings_.windowed) {
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    } else {
+      int outputWidth = 0, outputHeight = 0;
+      SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+      const Rect fit = FitFrameToScreen(frame.width, frame.height, outputWidth, outputHeight);
+      const SDL_Rect dest{fit.left, fit.top, fit.right - fit.left, fit.bottom - fit.top};
+      SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
+    }
     SDL_RenderPresent(renderer_);
   }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <optional>
 
+#include "platform/video/picture.h"
 #include "tests/compositor/drawing_e2e_support.h"
 #include "tests/e2e/e2e_support.h"
 
@@ -287,4 +288,32 @@ TEST(DrawingText, Utf8FilesReadAndShowAsWindows1252Ones) {
   }
   EXPECT_FALSE(listArea[0].empty());
   EXPECT_TRUE(listArea[0] == listArea[1]);
+}
+
+// Full screen on the real display backend (SDL, here its stand-in display of 1024 x 768
+// that saves each frame it shows): a 16:9 screen keeps its shape between black bars.
+TEST(DrawingFullScreen, KeepsTheAspectRatioBetweenBlackBars) {
+  TestLayout layout(640, 360);
+  layout.Zone("layout", 0, 0, 0, 640, 360);
+  layout.Set("layout", "imagefilename", std::string("white.png"));
+  layout.Zone("listtxt", 1, 0, 0, 10, 10);
+  const std::string home = MakeScreen("full_screen", layout, "RESOLUTIONX=640\r\nRESOLUTIONY=360\r\nWINDOWMODE=NO\r\n");
+  WriteSolidPicture(home + "/Layouts/Default/white.png", 64, 36, kWhite);
+  const Frames run = RunScript(home, "100 quit\n", "3",
+                               {{"OMBRIX_VIDEO", "sdl"}, {"SDL_VIDEODRIVER", "dummy"},
+                                {"SDL_VIDEO_DUMMY_SAVE_FRAMES", "1"}});
+  ASSERT_TRUE(run.ended);
+  std::string last;
+  for (const auto& entry : std::filesystem::directory_iterator(home))
+    if (entry.path().extension() == ".bmp" && entry.path().string() > last) last = entry.path().string();
+  ASSERT_FALSE(last.empty());
+  const auto screen = ombrix::video::LoadPicture(last);
+  ASSERT_TRUE(screen);
+  ASSERT_EQ(screen->width, 1024);
+  ASSERT_EQ(screen->height, 768);
+  // 640 x 360 scaled by 1.6: 1024 x 576, rows 96 to 671.
+  EXPECT_EQ(screen->At(512, 50), kBlack);
+  EXPECT_EQ(screen->At(512, 100), kWhite);
+  EXPECT_EQ(screen->At(512, 667), kWhite);
+  EXPECT_EQ(screen->At(512, 720), kBlack);
 }

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "frontend/display/display_engine.h"
+#include "platform/video/display.h"
 #include "platform/video/picture.h"
 #include "platform/win/clock.h"
 #include "tests/display/test_environment.h"
@@ -224,4 +225,20 @@ TEST(DisplayEngine, InitFailsWhenTheModeIsRefusedAndWorksOnTheNextAttempt) {
   // Exclusive without full screen is refused by the cooperative level.
   DisplayEngineType other;
   EXPECT_FALSE(other.InitDirectDraw(64, 48, 16, 0x10));
+}
+
+TEST(Display, FullScreenFrameKeepsItsAspectRatioCentred) {
+  struct Case {
+    int frameW, frameH, screenW, screenH;
+    video::Rect expected;
+  } cases[] = {
+      {640, 480, 1280, 1024, {0, 32, 1280, 992}},   // 4:3 on 5:4: bars above and below
+      {640, 480, 1920, 1080, {240, 0, 1680, 1080}}, // 4:3 on 16:9: bars left and right
+      {640, 360, 1024, 768, {0, 96, 1024, 672}},
+      {320, 240, 1024, 768, {0, 0, 1024, 768}},     // the same shape fills the screen
+      {0, 0, 800, 600, {0, 0, 800, 600}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(video::FitFrameToScreen(c.frameW, c.frameH, c.screenW, c.screenH), c.expected)
+        << c.frameW << "x" << c.frameH << " on " << c.screenW << "x" << c.screenH;
 }
