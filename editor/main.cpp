@@ -1,11 +1,25 @@
-// OmbrixLayoutEditor: builds the application and its main window.
+// OmbrixLayoutEditor: builds the application and its main window; a second start brings
+// the running editor to the front instead.
 #include "editor/forms/editor_main.h"
 
 #include <QApplication>
 
+#include "editor/forms/single_instance.h"
+#include "editor/model/editor_folders.h"
+#include "platform/fs/fs.h"
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  TEditorMain window;
+  SingleInstance instance(SingleInstance::EditorInstanceName());
+  if (!instance.Claim()) return 0;
+  // The installation folder is current at start, as when started from there.
+  ombrix::fs::SetCurrentFolder(ombrix::editor::FrontEndFolder());
+  TEditorMain window(QApplication::arguments().mid(1));
+  QObject::connect(&instance, &SingleInstance::Activated, &window, [&window] {
+    window.showNormal();
+    window.raise();
+    window.activateWindow();
+  });
   window.show();
   return app.exec();
 }

@@ -231,13 +231,4 @@ std::string FolderOfPath(std::string_view path) {
   return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
 }
 
-std::string JoinFolder(std::string_view folder, std::string_view name) {
-  if (folder.empty()) return std::string(name);
-  const std::size_t last = folder.find_last_of("\\/");
-  const char separator = last == std::string_view::npos ? '/' : folder[last];
-  std::string path(folder);
-  if (path.back() != '\\' && path.back() != '/') path.push_back(separator);
-  return path.append(name);
-}
-
 }  // namespace ombrix::editor

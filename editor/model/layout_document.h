@@ -92,7 +92,4 @@ class LayoutDocument {
 // The folder part of a layout file's path, with the separator that ends it.
 std::string FolderOfPath(std::string_view path);
 
-// `folder`, the separator that folder's text uses ("/" when it has none) and `name`.
-std::string JoinFolder(std::string_view folder, std::string_view name);
-
 }  // namespace ombrix::editor

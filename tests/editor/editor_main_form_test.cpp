@@ -1,11 +1,230 @@
-// The editor's main window as the user first sees it.
+// The editor's main window: its start with and without a layout, the commands' states,
+// opening, saving and creating layouts, and a failed open that changes nothing.
 #include "editor/forms/editor_main.h"
 
 #include <gtest/gtest.h>
 
-TEST(EditorMainForm, StartsWithItsCaptionAndSize) {
-  TEditorMain window;
-  EXPECT_EQ(window.windowTitle().toStdString(), "Ombrix Front End / Layout Editor");
-  EXPECT_EQ(window.width(), 933);
-  EXPECT_EQ(window.height(), 751);
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <filesystem>
+
+#include "common/layout_scramble.h"
+#include "common/layout_writer.h"
+#include "common/text_lines.h"
+#include "editor/forms/design_canvas.h"
+#include "editor/forms/new_layout_dlg.h"
+#include "editor/forms/object_list_box.h"
+#include "editor/forms/palette.h"
+#include "tests/editor/editor_form_fixture.h"
+
+namespace {
+
+using namespace ombrix::editor;
+using editor_test::EditorWindow;
+using editor_test::ScratchFolder;
+
+QStringList Args(std::initializer_list<std::string> args) {
+  QStringList list;
+  for (const std::string& a : args) list << QString::fromStdString(a);
+  return list;
 }
+
+std::vector<std::string> ObjectLines(TEditorMain& window) {
+  std::vector<std::string> lines;
+  for (const TLayoutObject& o : window.Layout().Objects()) o.WriteToStrings(lines);
+  return lines;
+}
+
+// Which commands work: without a layout only New, Load and the two trajectory starts.
+void ExpectLayoutCommands(TEditorMain& w, bool open) {
+  EXPECT_TRUE(w.New1->isEnabled());
+  EXPECT_TRUE(w.Load1->isEnabled());
+  EXPECT_TRUE(w.btNew->isEnabled());
+  EXPECT_TRUE(w.btLoad->isEnabled());
+  EXPECT_TRUE(w.StartEdition1->isEnabled());
+  EXPECT_TRUE(w.rajectoryTool1->isEnabled());
+  EXPECT_FALSE(w.StopEdition1->isEnabled());
+  EXPECT_FALSE(w.SaveTrajectory1->isEnabled());
+  EXPECT_FALSE(w.Cancel1->isEnabled());
+  for (QAction* a : {w.Save1, w.CleanSaveOptimize1, w.Properties1, w.btSave, w.btProperties}) {
+    EXPECT_EQ(a->isEnabled(), open) << a->text().toStdString();
+  }
+  for (QMenu* m : {w.ObjectsMenu, w.ViewMenu, w.ImagesMenu}) {
+    EXPECT_EQ(m->isEnabled(), open) << m->title().toStdString();
+  }
+  EXPECT_EQ(w.ListObjects->isEnabled(), open);
+  for (QPushButton* b : {w.BtIncLayer, w.BtDecLayer, w.btShow}) EXPECT_EQ(b->isEnabled(), open);
+  // The picture commands wait for a selection.
+  for (QAction* a : {w.Defineimageforselectedobject1, w.Defineselectionimageforselectedobject1,
+                     w.DefineMissingObjectimageforselectedobject1, w.btImage, w.btImageSelection,
+                     w.btImageMissing}) {
+    EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+  }
+}
+
+TEST(EditorMainForm, WithoutOneArgumentItOpensEmpty) {
+  ScratchFolder folder("empty start");
+  const std::string path = editor_test::SaveSampleLayout(folder);
+  for (const QStringList& args : {QStringList(), Args({path, path})}) {
+    EditorWindow w(args);
+    EXPECT_EQ(w->windowTitle().toStdString(), "Ombrix Front End / Layout Editor");
+    EXPECT_EQ(w->width(), 933);
+    EXPECT_EQ(w->height(), 751);
+    EXPECT_FALSE(w->LayoutLoaded);
+    EXPECT_TRUE(w->Palette->isVisible());
+    EXPECT_EQ(w->ListObjects->count(), 39);
+    EXPECT_EQ(w->ListObjects->item(0)->text().toStdString(), "[UNDEF]");
+    ExpectLayoutCommands(*w, false);
+  }
+}
+
+TEST(EditorMainForm, OneArgumentOpensTheLayoutWithItsPathAsCaption) {
+  ScratchFolder folder("one argument");  // the path holds a blank and arrives whole
+  const std::string path = editor_test::SaveSampleLayout(folder);
+  EditorWindow w(Args({path}));
+  EXPECT_TRUE(w->LayoutLoaded);
+  EXPECT_EQ(w->windowTitle().toStdString(), path);
+  EXPECT_EQ(w->LayoutFolder, folder.path() + "/");
+  EXPECT_EQ(ombrix::fs::GetCurrentFolder(), folder.path());
+  ExpectLayoutCommands(*w, true);
+  EXPECT_EQ(w->ListObjects->item(18)->text().toStdString(), "image1");
+  EXPECT_TRUE(w->ObjectActions[kImage1]->isChecked());
+  EXPECT_FALSE(w->ObjectActions[kSnap]->isChecked());
+  EXPECT_EQ(w->Palette->windowTitle().toStdString(), "Tools");
+  // The canvas: the black layout area, the picture of image1 where it lies.
+  const QImage& canvas = w->base->Picture();
+  EXPECT_EQ(canvas.pixel(639, 479) & 0xFFFFFF, 0u);
+  EXPECT_EQ(canvas.pixel(140, 130) & 0xFFFFFF, 0xFF0000u);
+}
+
+TEST(EditorMainForm, SaveWritesLayoutCfgInTheLayoutFolderAndSaysDone) {
+  ScratchFolder folder("save");
+  const std::string path = editor_test::SaveSampleLayout(folder);  // "Layout.cfg"
+  EditorWindow w(Args({path}));
+  w->Layout().Object(kImage1).left = 321;
+  w.prompts().confirmAnswers = {false};
+  w->Save1Click();
+  EXPECT_EQ(w.prompts().questions.back(), "Save " + folder.path() + "/layout.cfg?");
+  EXPECT_TRUE(w.prompts().messages.empty());
+
+  w->btSave->trigger();  // the toolbar runs the same command; OK this time
+  EXPECT_EQ(w.prompts().messages, std::vector<std::string>{"Done!"});
+  // The file of that name in any case is replaced; no second one appears.
+  int layouts = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    layouts += entry.path().extension() == ".cfg";
+  EXPECT_EQ(layouts, 1);
+  const std::vector<std::string> lines = ombrix::SplitTextLines(folder.Read("Layout.cfg"));
+  ASSERT_EQ(lines.size(), 3828u);
+  std::string line = lines[6 + 98 * kImage1 + 3];  // image1_left
+  ombrix::UnscrambleLine(line, ombrix::LayoutShiftB(uint32_t(6 + 98 * kImage1 + 3)));
+  EXPECT_EQ(line, "image1_left=321");
+}
+
+TEST(EditorMainForm, AFailedOpenLeavesTheOpenLayoutItsFolderAndTheCurrentFolder) {
+  ScratchFolder good("good layout");
+  ScratchFolder bad("bad layout");
+  const std::string path = editor_test::SaveSampleLayout(good);
+  bad.Write("layout.cfg", ombrix::ScrambleLayoutLines({"ZKR=" + std::string(ombrix::kLayoutMarkerValue),
+                                                       "RESOLUTIONX=800", "snap_visible=-1",
+                                                       "snap_top=abc"}));
+  EditorWindow w(Args({path}));
+  w->Layout().Object(kImage1).left = 77;  // edited, not saved
+  const std::vector<std::string> before = ObjectLines(*w);
+  w->SelectObject(kImage1);
+
+  w.prompts().files = {bad.File("layout.cfg"), bad.File("missing/layout.cfg")};
+  w->Load1Click();
+  w->Load1Click();
+  ASSERT_EQ(w.prompts().errors.size(), 2u);
+  EXPECT_EQ(w.prompts().errors[0], "'abc' is not a valid integer value");
+  EXPECT_EQ(w.prompts().errors[1].rfind("Cannot open file \"" + bad.File("missing/layout.cfg"), 0), 0u);
+  EXPECT_EQ(w.prompts().fileFilters[0], "Ombrix Layout (layout.cfg)");
+  EXPECT_EQ(ObjectLines(*w), before);
+  EXPECT_EQ(w->Layout().Header.resolutionX, 640);
+  EXPECT_EQ(w->LayoutFolder, good.path() + "/");
+  EXPECT_EQ(ombrix::fs::GetCurrentFolder(), good.path());
+  EXPECT_EQ(w->windowTitle().toStdString(), path);
+  EXPECT_EQ(w->SelectedObject, kImage1);
+  EXPECT_EQ(w->ListObjects->item(18)->text().toStdString(), "image1");
+  // Save still writes the open layout to its own folder; the bad file is untouched.
+  w->Save1Click();
+  EXPECT_EQ(w.prompts().questions.back(), "Save " + good.path() + "/layout.cfg?");
+  EXPECT_EQ(ombrix::SplitTextLines(bad.Read("layout.cfg")).size(), 4u);
+}
+
+TEST(EditorMainForm, LoadOpensAnotherLayoutAndAnOlderOneWithItsWarning) {
+  ScratchFolder first("first"), second("second");
+  EditorWindow w(Args({editor_test::SaveSampleLayout(first)}));
+  second.Write("layout.cfg", "SNAP_VISIBLE=YES\r\nSNAP_TOP=12\r\n");
+  w.prompts().files = {second.File("layout.cfg")};
+  w->Load1Click();
+  ASSERT_EQ(w.prompts().messages.size(), 1u);
+  EXPECT_EQ(w.prompts().messages[0].rfind("You attempt to load a layout old generation.", 0), 0u);
+  EXPECT_EQ(w->Layout().Object(kSnap).top, 12);
+  EXPECT_EQ(w->LayoutFolder, second.path() + "/");
+  EXPECT_EQ(ombrix::fs::GetCurrentFolder(), second.path());
+  EXPECT_EQ(w->windowTitle().toStdString(), first.File("Layout.cfg"));  // only the command line sets it
+  ExpectLayoutCommands(*w, true);
+}
+
+TEST(EditorMainForm, NewCreatesTheDiagonalLayoutInTheChosenFolder) {
+  ScratchFolder old("old"), fresh("fresh");
+  EditorWindow w(Args({editor_test::SaveSampleLayout(old)}));
+  struct Step {
+    const char* name;
+    bool browse;         // "..." pressed, the browser answering `folder` (empty: cancelled)
+    std::string folder;
+    const char* x;
+    const char* y;
+    bool ok;
+  };
+  auto run = [&](const Step& s) {
+    SCOPED_TRACE(s.name);
+    w.prompts().folders = {s.folder};
+    w.prompts().dialogAction = [&](QDialog& d) {
+      auto& dialog = static_cast<TNewLayoutDlg&>(d);
+      if (s.browse) dialog.btFolder->click();
+      dialog.EditResoX->setText(QString::fromLatin1(s.x));
+      dialog.EditResoY->setText(QString::fromLatin1(s.y));
+      (s.ok ? dialog.BitBtn1 : dialog.BitBtn2)->click();
+    };
+    w->New1Click();
+  };
+  const std::string invalid = "Invalid Layout folder, you must specify a folder to store the layout";
+  // Cancel, an empty folder and a resolution that is no number create nothing and leave
+  // the open layout's folder and values as they were.
+  run({"cancel", true, fresh.path(), "800", "600", false});
+  EXPECT_EQ(w->LayoutFolder, old.path() + "/");
+  EXPECT_TRUE(w.prompts().messages.empty());
+  run({"no_folder", true, "", "800", "600", true});
+  EXPECT_EQ(w.prompts().messages.back(), invalid);
+  EXPECT_EQ(w->LayoutFolder, old.path() + "/");
+  EXPECT_EQ(w->Layout().Header.resolutionX, 640);
+  EXPECT_TRUE(w->Layout().Object(kImage1).visible);
+  run({"not_a_number", true, fresh.path(), "wide", "600", true});
+  EXPECT_EQ(w.prompts().errors.back(), "'wide' is not a valid integer value");
+  EXPECT_EQ(w.prompts().messages.back(), invalid);
+  EXPECT_EQ(w->LayoutFolder, old.path() + "/");
+
+  // Ok a second time without browsing takes the folder shown from before.
+  run({"ok", false, "", "2000", "1500", true});
+  EXPECT_EQ(w.prompts().folderTitles.front(), "Select a folder to store the layout");
+  EXPECT_EQ(w->LayoutFolder, fresh.path());
+  EXPECT_EQ(w->Layout().Header.resolutionX, 2000);
+  EXPECT_EQ(w->Layout().Header.resolutionY, 1500);
+  EXPECT_EQ(w->base->Picture().width(), 2030);
+  EXPECT_EQ(w->base->Picture().height(), 1530);
+  EXPECT_FALSE(w->Layout().Object(kImage1).visible);
+  EXPECT_EQ(w->Layout().Object(kImage1).left, 20 * kImage1);
+  EXPECT_EQ(w->Layout().Object(kLayout).width, 640);
+  EXPECT_EQ(w->Layout().Header.loopMp3, "yes");  // kept from the open layout
+  ExpectLayoutCommands(*w, true);
+  w->Save1Click();
+  EXPECT_TRUE(std::filesystem::exists(fresh.File("layout.cfg")));
+}
+
+}  // namespace

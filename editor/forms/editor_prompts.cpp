@@ -1,0 +1,85 @@
+// The editor's message boxes and dialogs.
+#include "editor/forms/editor_prompts.h"
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include "editor/model/editor_error.h"
+
+namespace ombrix::editor {
+namespace {
+
+QString Shown(QString text) { return text.replace(QLatin1Char('\r'), QLatin1Char('\n')); }
+
+}  // namespace
+
+void EditorPrompts::ShowMessage(const QString& text) {
+  QMessageBox::information(owner_, QString::fromLatin1(kEditorCaption), Shown(text));
+}
+
+bool EditorPrompts::Confirm(const QString& text) {
+  return QMessageBox::question(owner_, QStringLiteral("Confirm"), Shown(text),
+                               QMessageBox::Ok | QMessageBox::Cancel,
+                               QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+void EditorPrompts::ShowError(const QString& text) {
+  QMessageBox::critical(owner_, QString::fromLatin1(kEditorCaption), Shown(text));
+}
+
+QString EditorPrompts::OpenFileName(const QString& title, const QString& filter) {
+  return QFileDialog::getOpenFileName(owner_, title, QString(), filter);
+}
+
+QString EditorPrompts::FolderName(const QString& title) {
+  return QFileDialog::getExistingDirectory(owner_, title);
+}
+
+bool EditorPrompts::ChooseColor(QColor& colour) {
+  const QColor chosen = QColorDialog::getColor(colour, owner_);
+  if (!chosen.isValid()) return false;
+  colour = chosen;
+  return true;
+}
+
+bool EditorPrompts::RunDialog(QDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
+
+bool RunGuarded(EditorPrompts& prompts, const std::function<void()>& body) {
+  try {
+    body();
+    return true;
+  } catch (const EditorError& e) {
+    prompts.ShowError(DisplayText(e.what()));
+  }
+  return false;
+}
+
+QString DisplayText(const std::string& text) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
+  const QString decoded = utf8(bytes);
+  if (!utf8.hasError()) return decoded;
+  QStringDecoder cp1252("windows-1252");
+  if (cp1252.isValid()) return cp1252(bytes);
+  return QString::fromLatin1(bytes);
+}
+
+std::string FileText(const QString& text) {
+  QStringEncoder cp1252("windows-1252", QStringEncoder::Flag::Stateless);
+  if (cp1252.isValid()) {
+    const QByteArray bytes = cp1252(text);
+    if (!cp1252.hasError()) return bytes.toStdString();
+  }
+  return text.toUtf8().toStdString();
+}
+
+std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString ShownPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+}  // namespace ombrix::editor

@@ -1,0 +1,58 @@
+// What the editor's forms ask of the user: message boxes, the error box, file, folder and
+// colour dialogs, and modal dialogs. Each is a Qt dialog here; tests derive from this class
+// and answer from a script.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <functional>
+#include <string>
+
+class QDialog;
+class QWidget;
+
+namespace ombrix::editor {
+
+// The caption of the editor's message boxes.
+inline const char* const kEditorCaption = "OmbrixLayoutEditor";
+
+class EditorPrompts {
+ public:
+  explicit EditorPrompts(QWidget* owner = nullptr) : owner_(owner) {}
+  virtual ~EditorPrompts() = default;
+  void SetOwner(QWidget* owner) { owner_ = owner; }
+
+  // A message box with OK ("\r" breaks a line, as in the texts of the layout files' era).
+  virtual void ShowMessage(const QString& text);
+  // An OK/Cancel confirmation; true for OK.
+  virtual bool Confirm(const QString& text);
+  // The error box that ends a command (a conversion or file error).
+  virtual void ShowError(const QString& text);
+  // An open dialog; the chosen file's native path, empty when cancelled. `filter` is a
+  // Qt name filter ("Png Image (*.png)").
+  virtual QString OpenFileName(const QString& title, const QString& filter);
+  // A folder browser; the chosen folder, empty when cancelled.
+  virtual QString FolderName(const QString& title);
+  // A colour dialog starting at `colour`; false when cancelled.
+  virtual bool ChooseColor(QColor& colour);
+  // Shows `dialog` modally; true when it closed with OK.
+  virtual bool RunDialog(QDialog& dialog);
+
+ protected:
+  QWidget* owner_;
+};
+
+// Runs a handler's body; an EditorError it raises ends it and is shown in the error box.
+// Returns false when the body was ended so.
+bool RunGuarded(EditorPrompts& prompts, const std::function<void()>& body);
+
+// Text of the files (bytes) as Qt shows it: UTF-8 when the bytes are valid UTF-8, else
+// Windows-1252; and back, Windows-1252 when every character has a code there, else UTF-8.
+QString DisplayText(const std::string& text);
+std::string FileText(const QString& text);
+
+// A file name or path as the file system holds it (the native bytes), and back.
+std::string NativePath(const QString& path);
+QString ShownPath(const std::string& path);
+
+}  // namespace ombrix::editor

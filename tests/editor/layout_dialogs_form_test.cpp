@@ -1,0 +1,129 @@
+// The layout properties dialog (values, resolution file, sounds) and the quick help box.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <filesystem>
+
+#include "editor/forms/design_canvas.h"
+#include "editor/forms/editor_main.h"
+#include "editor/forms/help_box.h"
+#include "editor/forms/property_dlg.h"
+#include "tests/editor/editor_form_fixture.h"
+
+namespace {
+
+using namespace ombrix::editor;
+using editor_test::EditorWindow;
+using editor_test::ScratchFolder;
+
+class LayoutProperties : public ::testing::Test {
+ protected:
+  LayoutProperties()
+      : folder_("properties"), home_("home"),
+        w_(QStringList{QString::fromStdString(editor_test::SaveSampleLayout(folder_))}) {
+    w_->FrontEndFolder = home_.path();
+  }
+  // Opens the dialog, runs `action` on it, closes it.
+  void Run(const std::function<void(TPropertyDlg&)>& action) {
+    w_.prompts().dialogAction = [&](QDialog& d) {
+      auto& dialog = static_cast<TPropertyDlg&>(d);
+      dialog.FormShow();
+      action(dialog);
+      dialog.btClose->click();
+    };
+    w_->Properties1Click();
+  }
+  ScratchFolder folder_, home_;
+  EditorWindow w_;
+};
+
+TEST_F(LayoutProperties, ApplyTakesTheValuesAndWritesTheResolutionFile) {
+  Run([&](TPropertyDlg& d) {
+    EXPECT_TRUE(d.CheckBoxLoop->isChecked());  // "yes" after the load reads as checked
+    EXPECT_TRUE(d.RadioUpDown->isChecked());
+    EXPECT_EQ(d.SpinEditResoX->value(), 640);
+    d.SpinEditResoX->setValue(480);
+    d.SpinEditResoY->setValue(640);
+    d.RadioLeftRight->setChecked(true);
+    d.CheckBoxLoop->setChecked(false);
+    d.btApply->click();
+  });
+  EXPECT_EQ(home_.Read("DONT_TOUCH_GLOBAL.CFG"), "RESOLUTIONX=480\r\nRESOLUTIONY=640\r\n");
+  const ombrix::LayoutHeader& values = w_->Layout().Header;
+  EXPECT_EQ(values.resolutionX, 480);
+  EXPECT_EQ(values.resolutionY, 640);
+  EXPECT_EQ(values.controlType, 2);
+  EXPECT_EQ(values.loopMp3, "NO");
+  const QImage& canvas = w_->base->Picture();
+  EXPECT_EQ(canvas.pixel(479, 639) & 0xFFFFFF, 0u);          // the black area is 480 x 640
+  EXPECT_EQ(canvas.pixel(485, 100) & 0xFFFFFF, 0x5C805Cu);   // its shadow
+  EXPECT_EQ(canvas.pixel(500, 100) & 0xFFFFFF, 0xC0DCC0u);
+}
+
+TEST_F(LayoutProperties, ATransparentColourIsTakenWithoutApply) {
+  w_.prompts().colours = {QColor(255, 0, 255)};
+  Run([](TPropertyDlg& d) { d.btTransparentColor->click(); });
+  EXPECT_EQ(w_->Layout().Header.transparentColor, 0xFF00FF);
+  for (const TLayoutObject& o : w_->Layout().Objects()) EXPECT_EQ(o.layoutTransparentColor, 0xFF00FF);
+  EXPECT_EQ(w_->Layout().Header.resolutionX, 640);
+  EXPECT_FALSE(std::filesystem::exists(home_.File("DONT_TOUCH_GLOBAL.CFG")));
+}
+
+TEST_F(LayoutProperties, SoundsAreCopiedUnderTheirNamesAskingBeforeReplacing) {
+  ScratchFolder sounds("sounds");
+  sounds.Write("beep.wav", "first");
+  sounds.Write("boop.wav", "second");
+  sounds.Write("song.mp3", "music");
+  folder_.Write("removefromlist.wav", "old");  // the front end's name in another case
+  auto& p = w_.prompts();
+  Run([&](TPropertyDlg& d) {
+    EXPECT_EQ(d.SoundButtons[0]->text().toStdString(), "Change \"Add To List\" Sound");
+    EXPECT_EQ(d.SoundButtons[7]->text().toStdString(), "Change \"Background Music\"");
+    p.files = {sounds.File("beep.wav"), sounds.File("boop.wav"), sounds.File("boop.wav"),
+               sounds.File("boop.wav"), sounds.File("song.mp3"), sounds.File("lost.wav")};
+    p.confirmAnswers = {false, true, true};
+    d.SoundButtons[0]->click();  // copied
+    d.SoundButtons[0]->click();  // exists: Cancel keeps it
+    d.SoundButtons[0]->click();  // exists: OK replaces it
+    d.SoundButtons[1]->click();  // replaces the file found in another case
+    d.SoundButtons[7]->click();
+    d.SoundButtons[6]->click();  // the chosen file cannot be read
+  });
+  EXPECT_EQ(p.fileTitles[0], "Select sound for the \"add to list\" event");
+  EXPECT_EQ(p.fileFilters[0], "(wav file) (*.wav)");
+  EXPECT_EQ(p.fileTitles[4], "Select music for the \"Background\" music");
+  EXPECT_EQ(p.fileFilters[4], "(mp3 file) (*.mp3)");
+  ASSERT_EQ(p.questions.size(), 3u);
+  EXPECT_EQ(p.questions[0], "File " + folder_.File("addtolist.wav") + " already exists! Overwrite?");
+  EXPECT_EQ(p.questions[2], "File " + folder_.File("removefromlist.wav") + " already exists! Overwrite?");
+  EXPECT_EQ(folder_.Read("addtolist.wav"), "second");
+  EXPECT_EQ(folder_.Read("removefromlist.wav"), "second");
+  EXPECT_FALSE(std::filesystem::exists(folder_.File("RemoveFromList.wav")));
+  EXPECT_EQ(folder_.Read("bkmusic.mp3"), "music");
+  EXPECT_FALSE(std::filesystem::exists(folder_.File("gameexit.wav")));
+  // "Done!" for the four copies made, an error for the one that failed.
+  EXPECT_EQ(p.messages, std::vector<std::string>(4, "Done!"));
+  ASSERT_EQ(p.errors.size(), 1u);
+  EXPECT_EQ(p.errors[0].rfind("Cannot open file \"" + sounds.File("lost.wav") + "\".", 0), 0u);
+  EXPECT_EQ(ombrix::fs::GetCurrentFolder(), folder_.path());
+}
+
+TEST(QuickHelp, FourPagesShownOneAtATime) {
+  THelpBox box;
+  const char* titles[] = {"VIDEO ON  LAYOUT OBJECT:", "ALPHA BLENDING", "LIST EDITOR", "MASK:"};
+  auto* pages = box.findChild<QStackedWidget*>();
+  ASSERT_NE(pages, nullptr);
+  ASSERT_EQ(pages->count(), 4);
+  for (int page = 0; page < 4; ++page) {
+    box.ShowPage(THelpBox::Page(page));
+    const auto* label = static_cast<QLabel*>(pages->currentWidget());
+    EXPECT_NE(label->text().indexOf(QString::fromLatin1(titles[page])), -1) << titles[page];
+  }
+}
+
+}  // namespace
