@@ -97,6 +97,10 @@ void LayoutDocument::LoadLayout(std::string_view path) {
   if (path.empty() || !ReadFileBytes(native, bytes)) {
     throw EditorError(CannotOpenFileText(path, errno ? errno : ENOENT));
   }
+  ReadLayoutBytes(bytes);
+}
+
+void LayoutDocument::ReadLayoutBytes(std::string_view bytes) {
   LayoutLines.clear();
   int rule = kRuleOld;
   bool markerSeen = false;
@@ -218,8 +222,10 @@ std::vector<std::string> LayoutDocument::BuildLayoutLines() {
   return lines;
 }
 
+std::string LayoutDocument::LayoutFileBytes() { return ScrambleLayoutLines(BuildLayoutLines()); }
+
 void LayoutDocument::SaveLayout(std::string_view path) {
-  const std::string bytes = ScrambleLayoutLines(BuildLayoutLines());
+  const std::string bytes = LayoutFileBytes();
   errno = 0;
   if (path.empty() || !WriteFileAtomically(fs::ResolvePath(path), bytes)) {
     throw EditorError(CannotCreateFileText(path, errno ? errno : EACCES));

@@ -49,6 +49,9 @@ class LayoutDocument {
   // not touched.
   void LoadLayout(std::string_view path);
 
+  // LoadLayout on the bytes of a file.
+  void ReadLayoutBytes(std::string_view bytes);
+
   // True after LoadLayout read a file of the older generation (ScrambleRule 1).
   bool IsOldGeneration() const { return ScrambleRule < kRuleCurrent; }
 
@@ -69,6 +72,9 @@ class LayoutDocument {
   // The plain lines of the file SaveLayout writes: the marker, the five header lines and
   // 39 x 98 object lines (3,828 in all). Adds the object's file names to UsedFiles.
   std::vector<std::string> BuildLayoutLines();
+
+  // The bytes SaveLayout writes: line 0 plain, every later line scrambled, CR LF after each.
+  std::string LayoutFileBytes();
 
   // Writes the layout to `path` (scrambled, CR LF after every line, replacing any file
   // there, through a temporary file). Throws EditorError when it cannot be written.

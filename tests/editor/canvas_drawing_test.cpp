@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/forms/layout_painter.h"
+#include "editor/model/editor_error.h"
 #include "platform/fs/fs.h"
 #include "tests/editor/editor_test_support.h"
 
@@ -232,6 +233,18 @@ TEST_F(CanvasDrawing, ZonesSourcesTagsFramesAndHiddenObjects) {
   framed.visible = false;
   Draw(framed);
   EXPECT_EQ(Count(kBlack, 0, 0, 400, 300), 400 * 300);
+}
+
+TEST_F(CanvasDrawing, APictureChangedOnDiskIsDecodedAgain) {
+  Picture("pic.png", kRed, 10, 10);
+  TLayoutObject o = Object("custom0", 0, 0, 20, 20, "PIC.PNG");  // any case finds it
+  Draw(o);
+  EXPECT_EQ(At(canvas_, 5, 5), kRed);
+  Picture("pic.png", kGreen, 12, 12);  // another size: another file for the cache
+  Draw(o);
+  EXPECT_EQ(At(canvas_, 5, 5), kGreen);
+  folder_.Write("pic.png", "not a picture");
+  EXPECT_THROW(Draw(o), EditorError);
 }
 
 TEST_F(CanvasDrawing, TheSelectionFrameIsErasedByDrawingItAgain) {

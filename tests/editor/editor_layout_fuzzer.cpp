@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "common/layout_scramble.h"
@@ -13,19 +12,6 @@
 #include "editor/model/layout_document.h"
 
 namespace {
-
-const std::string& Folder() {
-  static const std::string folder = [] {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "ombrix-editor-fuzz-XXXXXX").string();
-    std::string made = ::mkdtemp(pattern.data()) ? pattern : std::string(".");
-    static std::string removed;
-    removed = made;
-    if (made != ".") std::atexit([] { std::filesystem::remove_all(removed); });
-    return made;
-  }();
-  return folder;
-}
 
 // The first byte picks the form: 0 raw, 1 current syntax (rule 2), 2 older scrambled (rule 1).
 std::string FileBytes(const uint8_t* data, size_t size) {
@@ -44,37 +30,25 @@ std::string FileBytes(const uint8_t* data, size_t size) {
   return out;
 }
 
-std::string ReadBack(const std::string& path) {
-  std::string bytes;
-  ombrix::ReadFileBytes(path, bytes);
-  return bytes;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using ombrix::editor::EditorError;
   using ombrix::editor::LayoutDocument;
-  const std::string in = Folder() + "/layout.cfg";
-  if (!ombrix::WriteFileAtomically(in, FileBytes(data, size))) return 0;
   LayoutDocument first;
   try {
-    first.LoadLayout(in);
+    first.ReadLayoutBytes(FileBytes(data, size));
     first.BuildObjectsFromLines();
   } catch (const EditorError&) {
     return 0;
   }
   // Saved, read back and saved again twice: the second and third files are the same.
-  const std::string a = Folder() + "/a.cfg", b = Folder() + "/b.cfg", c = Folder() + "/c.cfg";
-  first.SaveLayout(a);
-  LayoutDocument second;
-  second.LoadLayout(a);
+  LayoutDocument second, third;
+  second.ReadLayoutBytes(first.LayoutFileBytes());
   second.BuildObjectsFromLines();
-  second.SaveLayout(b);
-  LayoutDocument third;
-  third.LoadLayout(b);
+  const std::string saved = second.LayoutFileBytes();
+  third.ReadLayoutBytes(saved);
   third.BuildObjectsFromLines();
-  third.SaveLayout(c);
-  if (second.LayoutLines.size() != 3828 || ReadBack(b) != ReadBack(c)) std::abort();
+  if (second.LayoutLines.size() != 3828 || third.LayoutFileBytes() != saved) std::abort();
   return 0;
 }

@@ -12,12 +12,9 @@ namespace {
 
 using namespace ombrix::editor;
 
-// A copy of the demo's Arcade layout folder in the scene's scratch folder; its layout file.
-std::string ArcadeCopy(const std::filesystem::path& scratch) {
-  const std::filesystem::path folder = scratch / "Arcade";
-  std::filesystem::copy(ombrix::windows::DemoFolder() / "Layouts" / "Arcade", folder,
-                        std::filesystem::copy_options::recursive);
-  return (folder / "Layout.cfg").string();
+// The demo's Arcade layout in a copy of the demo installation (the editor's home).
+std::string ArcadeLayout(const std::filesystem::path& scratch) {
+  return (ombrix::windows::InstallDemoCopy(scratch) / "Layouts" / "Arcade" / "Layout.cfg").string();
 }
 
 EditorPrompts& ScenePrompts() {
@@ -29,7 +26,7 @@ EditorPrompts& ScenePrompts() {
 
 OMBRIX_WINDOW_SCENE(editor_arcade) {
   auto* window = new TEditorMain;
-  window->OpenLayout(ArcadeCopy(scratch), true);
+  window->OpenLayout(ArcadeLayout(scratch), true);
   window->SelectObject(kSnap);
   return window;
 }
