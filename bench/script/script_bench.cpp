@@ -136,50 +136,37 @@ double RunLua(const std::string& code) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Best of three runs, less the best start-up time of an empty program.
-double LuaMillis(const std::string& name) {
-  static std::map<std::string, double> cache;
-  auto it = cache.find(name);
-  if (it != cache.end()) return it->second;
-  double base = 1e9, best = 1e9;
-  for (int i = 0; i < 3; ++i) {
-    double b = RunLua("");
-    double t = RunLua(Programs().at(name).lua);
-    if (b < 0 || t < 0) return cache[name] = -1;
-    base = std::min(base, b);
-    best = std::min(best, t);
-  }
-  return cache[name] = std::max(best - base, 0.001);
-}
-
+// Each iteration runs the program once in our engine and once in lua5.4 (less lua's
+// start-up, an empty program run just before), so that a busy machine slows both alike; the
+// figures are the best of the iterations.
 void BM_Program(benchmark::State& state, const std::string& name) {
   const Program& p = Programs().at(name);
-  double total_ms = 0;
-  int runs = 0;
+  double ours = 1e9, lua = 1e9;
+  bool have_lua = true;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     Engine engine;
     bool ok = engine.Run(p.vbs);
-    total_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    ++runs;
+    ours = std::min(ours, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     if (!ok) {
       state.SkipWithError(engine.LastError().description.c_str());
       return;
     }
+    double base = RunLua(""), t = RunLua(p.lua);
+    if (base < 0 || t < 0) have_lua = false;
+    else lua = std::min(lua, std::max(t - base, 0.001));
   }
-  double ours = total_ms / runs;
-  double lua = LuaMillis(name);
   state.counters["ours_ms"] = ours;
-  if (lua > 0) {
+  if (have_lua) {
     state.counters["lua_ms"] = lua;
     state.counters["ratio"] = ours / lua;
   }
 }
 
-BENCHMARK_CAPTURE(BM_Program, loops, std::string("loops"))->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_Program, strings, std::string("strings"))->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_Program, sort, std::string("sort"))->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_Program, calls, std::string("calls"))->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Program, loops, std::string("loops"))->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_Program, strings, std::string("strings"))->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_Program, sort, std::string("sort"))->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_Program, calls, std::string("calls"))->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // A plug-in's host object: the variable store and a few drawing and query methods.
 class FakePluginObject : public HostObject {

@@ -34,6 +34,7 @@ enum class EK : uint8_t {
 struct Unit;
 struct ClassDef;
 struct DimItem;
+struct Code;
 
 struct Expr {
   EK kind = EK::Const;
@@ -127,6 +128,9 @@ struct Proc {
   std::vector<const DimItem*> arrays;  // Dim'd arrays, made at entry (binder)
   std::vector<std::pair<std::string, Expr*>> const_exprs;  // local constants, as written
   std::unordered_map<std::string, Variant> consts;         // their values (binder)
+  // bytecode of the body, made on the first call: without and with statement counting
+  mutable std::shared_ptr<const Code> code[2];
+  mutable const Code* code_ptr[2] = {nullptr, nullptr};
 };
 
 // A member of a class: a field or procedures (Get/call, Let, Set).

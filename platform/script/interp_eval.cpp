@@ -4,6 +4,7 @@
 
 #include "platform/script/arg_buffer.h"
 #include "platform/script/conversions.h"
+#include "platform/script/fast_ops.h"
 #include "platform/script/interpreter.h"
 #include "platform/script/objects.h"
 
@@ -19,17 +20,6 @@ bool IsPlainVar(const Expr* a) {
 bool IsVarElement(const Expr* a) {
   return !a->parens && a->has_args &&
          (a->kind == EK::Local || a->kind == EK::Global || a->kind == EK::Field || a->kind == EK::Dyn);
-}
-
-inline Variant FitInt64(int64_t z) {
-  if (z >= -32768 && z <= 32767) return Variant::Int(static_cast<int16_t>(z));
-  if (z >= INT32_MIN && z <= INT32_MAX) return Variant::Long(static_cast<int32_t>(z));
-  return Variant::Dbl(static_cast<double>(z));
-}
-
-inline Variant FitLong64(int64_t z) {
-  if (z >= INT32_MIN && z <= INT32_MAX) return Variant::Long(static_cast<int32_t>(z));
-  return Variant::Dbl(static_cast<double>(z));
 }
 
 // The value of a plain local or a constant without copying it; nullptr otherwise.
@@ -183,20 +173,7 @@ bool Interpreter::EvalTruth(const Expr* e, Frame& f) {
     const Variant* pb = PeekSecond(e, f);
     Variant tb = pb && pb->type != VT::Object ? Variant() : EvalOperand(e->b, f);
     if (!pb || pb->type == VT::Object) pb = &tb;
-    if (pa->IsIntLike() && pb->IsIntLike()) {
-      int32_t x = pa->type == VT::Integer ? pa->i : pa->l;
-      int32_t y = pb->type == VT::Integer ? pb->i : pb->l;
-      switch (e->op) {
-        case BinOp::Eq: return x == y;
-        case BinOp::Ne: return x != y;
-        case BinOp::Lt: return x < y;
-        case BinOp::Gt: return x > y;
-        case BinOp::Le: return x <= y;
-        default: return x >= y;
-      }
-    }
-    Variant r = BinaryOp(e->op, *pa, *pb);
-    return r.type == VT::Boolean ? r.i != 0 : (r.type == VT::Null ? false : ToBool(r));
+    return CompareTruth(e->op, *pa, *pb);
   }
   Variant v = EvalValue(e, f);
   if (v.type == VT::Boolean || v.type == VT::Integer) return v.i != 0;
@@ -304,56 +281,7 @@ Variant Interpreter::EvalBinary(const Expr* e, Frame& f) {
   const Variant* pb = Peek(e->b, f);
   Variant tb = pb && pb->type != VT::Object ? Variant() : EvalOperand(e->b, f);
   if (!pb || pb->type == VT::Object) pb = &tb;
-  const Variant& a = *pa;
-  const Variant& b = *pb;
-  if (a.IsIntLike() && b.IsIntLike()) {
-    bool both_int = a.type == VT::Integer && b.type == VT::Integer;
-    int64_t x = a.type == VT::Integer ? a.i : a.l;
-    int64_t y = b.type == VT::Integer ? b.i : b.l;
-    switch (op) {
-      case BinOp::Add: return both_int ? FitInt64(x + y) : FitLong64(x + y);
-      case BinOp::Sub: return both_int ? FitInt64(x - y) : FitLong64(x - y);
-      case BinOp::Mul: return both_int ? FitInt64(x * y) : FitLong64(x * y);
-      case BinOp::Eq: return Variant::Bool(x == y);
-      case BinOp::Ne: return Variant::Bool(x != y);
-      case BinOp::Lt: return Variant::Bool(x < y);
-      case BinOp::Gt: return Variant::Bool(x > y);
-      case BinOp::Le: return Variant::Bool(x <= y);
-      case BinOp::Ge: return Variant::Bool(x >= y);
-      case BinOp::Mod:
-        if (y == 0) Throw(kErrDivByZero);
-        if (y == -1) return both_int ? Variant::Int(0) : Variant::Long(0);
-        return both_int ? FitInt64(static_cast<int32_t>(x) % static_cast<int32_t>(y))
-                        : FitLong64(static_cast<int32_t>(x) % static_cast<int32_t>(y));
-      case BinOp::IntDiv:
-        if (y == 0) Throw(kErrDivByZero);
-        if (y == -1) {
-          if (-x > INT32_MAX) Throw(kErrOverflow);
-          return both_int ? FitInt64(-x) : FitLong64(-x);
-        }
-        return both_int ? FitInt64(static_cast<int32_t>(x) / static_cast<int32_t>(y))
-                        : FitLong64(static_cast<int32_t>(x) / static_cast<int32_t>(y));
-      default: break;
-    }
-  } else if ((a.type == VT::Double && (b.type == VT::Double || b.IsIntLike())) ||
-             (b.type == VT::Double && a.IsIntLike())) {
-    // Double with Double, Integer or Long: the result is a Double (comparisons as reals)
-    double x = a.type == VT::Double ? a.d : a.type == VT::Integer ? a.i : a.l;
-    double y = b.type == VT::Double ? b.d : b.type == VT::Integer ? b.i : b.l;
-    switch (op) {
-      case BinOp::Add: x += y; if (std::isinf(x)) Throw(kErrOverflow); return Variant::Dbl(x);
-      case BinOp::Sub: x -= y; if (std::isinf(x)) Throw(kErrOverflow); return Variant::Dbl(x);
-      case BinOp::Mul: x *= y; if (std::isinf(x)) Throw(kErrOverflow); return Variant::Dbl(x);
-      case BinOp::Eq: return Variant::Bool(x == y);
-      case BinOp::Ne: return Variant::Bool(x != y);
-      case BinOp::Lt: return Variant::Bool(x < y);
-      case BinOp::Gt: return Variant::Bool(x > y);
-      case BinOp::Le: return Variant::Bool(x <= y);
-      case BinOp::Ge: return Variant::Bool(x >= y);
-      default: break;
-    }
-  }
-  return BinaryOp(op, a, b);
+  return ApplyBinary(op, *pa, *pb);
 }
 
 Variant Interpreter::InvokeMember(const Variant& obj, const Expr* e, InvokeKind kind, const Args& args) {

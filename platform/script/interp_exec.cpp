@@ -1,6 +1,7 @@
 // Statement execution: blocks with On Error Resume Next, control flow, loops, ReDim, With.
 #include "platform/script/arg_buffer.h"
 #include "platform/script/conversions.h"
+#include "platform/script/fast_ops.h"
 #include "platform/script/interpreter.h"
 #include "platform/script/objects.h"
 
@@ -8,13 +9,7 @@ namespace ombrix::script {
 
 namespace {
 
-inline bool Truth(const Variant& v) {
-  if (v.type == VT::Boolean || v.type == VT::Integer) return v.i != 0;
-  if (v.type == VT::Null) return false;
-  return ToBool(v);
-}
 
-constexpr int32_t kErrBudget = 7;  // a run past its statement budget ends as "Out of memory"
 
 }  // namespace
 

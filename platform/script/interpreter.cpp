@@ -3,6 +3,7 @@
 
 #include "common/win_text.h"
 #include "platform/script/conversions.h"
+#include "platform/script/bytecode.h"
 #include "platform/script/objects.h"
 
 namespace ombrix::script {
@@ -45,13 +46,6 @@ void Interpreter::SetErrFrom(const RuntimeError& e) {
   err_->source = e.source.empty() ? std::string(kRuntimeSource) : e.source;
 }
 
-void Interpreter::EnterCall() {
-  char probe;
-  if (depth_ == 0) native_base_ = &probe;
-  if (depth_ >= max_depth || static_cast<size_t>(native_base_ - &probe) > native_stack_budget)
-    Throw(kErrOutOfStack);
-  ++depth_;
-}
 
 void Interpreter::AddNamedObject(std::string_view name, Object* obj, bool global_members) {
   std::string upper = ToUpper1252(name);
@@ -165,37 +159,20 @@ Variant Interpreter::CallByName(std::string_view name, const Args& args) {
   return r;
 }
 
-Variant Interpreter::CallProc(const Proc* p, Instance* me, const Args& args) {
-  if (args.n != static_cast<int>(p->params.size())) Throw(kErrWrongArgs);
+// Runs procedure p in a new frame: fill(params) stores the arguments into the parameter
+// slots (which are Empty), then the body runs as bytecode or through the tree.
+template <typename Fill>
+Variant Interpreter::RunFrame(const Proc* p, Instance* me, Fill&& fill) {
   EnterCall();
   DepthPop dp{*this};
+  const Code* code = CodeOf(p);
   size_t base = sp_;
-  int32_t n = p->nlocals;
+  int32_t n = code ? code->nslots : p->nlocals;
   if (base + n > stack_.size()) Throw(kErrOutOfStack);
   sp_ += n;
   FramePop pop{*this, base, n};
   Variant* l = stack_.data() + base;
-  // the frame's slots are normally Empty: values are copied in without a release
-  const Param* params = p->params.data();
-  Variant* dst = l + p->first_param;
-  for (int i = 0; i < args.n; ++i) {
-    const Variant& src = args.v[i];
-    dst[i].Clear();
-    if (params[i].byref && src.type == VT::Ref) {
-      dst[i].type = VT::Ref;
-      dst[i].r = src.r;
-    } else if (src.type == VT::Missing) {
-      Throw(kErrArgNotOptional);
-    } else {
-      const Variant& v = src.Deref();
-      if (v.type < VT::String) {
-        dst[i].type = v.type;
-        dst[i].d = v.d;
-      } else {
-        dst[i] = v;
-      }
-    }
-  }
+  fill(l + p->first_param);
   Frame f;
   f.locals = l;
   f.proc = p;
@@ -205,7 +182,7 @@ Variant Interpreter::CallProc(const Proc* p, Instance* me, const Args& args) {
   const Unit* saved_unit = cur_unit_;
   try {
     if (!p->arrays.empty()) AllocateFixedArrays(p, f);
-    Flow fl = ExecBlock(p->body, f);
+    Flow fl = code ? RunCode(*code, f) : ExecBlock(p->body, f);
     if (fl == Flow::ExitProc && f.resume_next) err_->Clear();
   } catch (PositionedError&) {
     throw;
@@ -219,6 +196,64 @@ Variant Interpreter::CallProc(const Proc* p, Instance* me, const Args& args) {
   cur_unit_ = saved_unit;
   if (p->result_slot >= 0) return std::move(l[p->result_slot]);
   return Variant();
+}
+
+namespace {
+
+// A by-value argument copied into an Empty slot.
+inline void CopyIn(Variant& dst, const Variant& v) {
+  if (v.type < VT::String) {
+    dst.type = v.type;
+    dst.d = v.d;
+  } else {
+    dst = v;
+  }
+}
+
+}  // namespace
+
+Variant Interpreter::CallProc(const Proc* p, Instance* me, const Args& args) {
+  if (args.n != static_cast<int>(p->params.size())) Throw(kErrWrongArgs);
+  return RunFrame(p, me, [&](Variant* dst) {
+    const Param* params = p->params.data();
+    for (int i = 0; i < args.n; ++i) {
+      const Variant& src = args.v[i];
+      dst[i].Clear();
+      if (params[i].byref && src.type == VT::Ref) {
+        dst[i].type = VT::Ref;
+        dst[i].r = src.r;
+      } else if (src.type == VT::Missing) {
+        Throw(kErrArgNotOptional);
+      } else {
+        CopyIn(dst[i], src.Deref());
+      }
+    }
+  });
+}
+
+Variant Interpreter::CallWith(const Proc* p, const CallArg* args, int n, Variant* locals,
+                              const Variant* consts) {
+  if (n != static_cast<int>(p->params.size())) Throw(kErrWrongArgs);
+  return RunFrame(p, nullptr, [&](Variant* dst) {
+    const Param* params = p->params.data();
+    for (int i = 0; i < n; ++i) {
+      const CallArg& a = args[i];
+      switch (a.kind) {
+        case CallArg::kLocal:
+          dst[i].Clear();
+          if (params[i].byref) {
+            dst[i].type = VT::Ref;
+            dst[i].r = &locals[a.operand].Deref();
+          } else {
+            CopyIn(dst[i], locals[a.operand].Deref());
+          }
+          break;
+        case CallArg::kConst: dst[i].Clear(); CopyIn(dst[i], consts[-1 - a.operand]); break;
+        case CallArg::kTemp: dst[i] = std::move(locals[a.operand]); break;
+        default: Throw(kErrArgNotOptional);
+      }
+    }
+  });
 }
 
 Variant Interpreter::DefaultValue(const Variant& x) {

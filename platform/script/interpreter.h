@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/script/ast.h"
+#include "platform/script/bytecode.h"
 #include "platform/script/script_error.h"
 #include "platform/script/variant.h"
 
@@ -19,6 +20,9 @@ namespace ombrix::script {
 
 class ErrObject;
 class Instance;
+
+// A run past its statement budget ends as "Out of memory".
+inline constexpr int32_t kErrBudget = 7;
 
 struct GlobalVar {
   Variant value;
@@ -98,6 +102,10 @@ class Interpreter {
 
   // calls
   Variant CallProc(const Proc* p, Instance* me, const Args& args);
+  // The same with arguments as the bytecode holds them (see CallArg).
+  Variant CallWith(const Proc* p, const CallArg* args, int n, Variant* locals, const Variant* consts);
+  template <typename Fill>
+  Variant RunFrame(const Proc* p, Instance* me, Fill&& fill);
   // The default value of an object (default member, no arguments); Nothing raises 91.
   Variant DefaultValue(const Variant& v);
   // Element of an array or default member of an object for v(args).
@@ -124,6 +132,7 @@ class Interpreter {
   size_t max_string_length = 1u << 30;
   size_t native_stack_budget = 2u << 20;  // bytes of native stack for nested calls
   int max_depth = 3000;
+  bool bytecode = true;  // procedures run as bytecode (false: every statement by the tree walk)
 
   // state visible to builtins
   uint32_t rnd_seed = 0x50000;
@@ -164,6 +173,17 @@ class Interpreter {
   void Assign(const Expr* target, Variant value, bool is_set, Frame& f);
   Variant InvokeMember(const Variant& obj, const Expr* e, InvokeKind kind, const Args& args);
 
+  // bytecode (bytecode_run.cpp): a procedure's code, compiled on first use (nullptr when
+  // bytecode is off), and its run in frame f
+  const Code* CodeOf(const Proc* p) {
+    if (!bytecode) return nullptr;
+    int k = step_budget ? 1 : 0;
+    const Code* c = p->code_ptr[k];
+    return c ? c : CompileCode(p, k);
+  }
+  const Code* CompileCode(const Proc* p, int budgeted);
+  Flow RunCode(const Code& code, Frame& f);
+
   // execution (interp_exec.cpp)
   Flow ExecBlock(const Block& b, Frame& f);
   Flow Exec(const Stmt* s, Frame& f);
@@ -188,7 +208,14 @@ class Interpreter {
   std::unordered_map<std::string, std::pair<uint64_t, std::shared_ptr<Unit>>> cache_;
   ErrObject* err_ = nullptr;
 
-  void EnterCall();
+  // One level deeper: raises 28 past max_depth or the native stack budget.
+  void EnterCall() {
+    char probe;
+    if (depth_ == 0) native_base_ = &probe;
+    if (depth_ >= max_depth || static_cast<size_t>(native_base_ - &probe) > native_stack_budget)
+      Throw(kErrOutOfStack);
+    ++depth_;
+  }
   void LeaveCall() { --depth_; }
   void Retire(std::shared_ptr<Unit> unit);
 };

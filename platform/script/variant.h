@@ -146,10 +146,10 @@ class Variant {
 
   static Variant MakeNull() { Variant v; v.type = VT::Null; return v; }
   static Variant MakeMissing() { Variant v; v.type = VT::Missing; return v; }
-  static Variant Bool(bool b) { Variant v; v.type = VT::Boolean; v.i = b ? -1 : 0; return v; }
-  static Variant MakeByte(uint8_t x) { Variant v; v.type = VT::Byte; v.l = 0; v.by = x; return v; }
-  static Variant Int(int16_t x) { Variant v; v.type = VT::Integer; v.l = 0; v.i = x; return v; }
-  static Variant Long(int32_t x) { Variant v; v.type = VT::Long; v.l = x; return v; }
+  static Variant Bool(bool b) { Variant v; v.type = VT::Boolean; v.cy = b ? 0xFFFF : 0; return v; }
+  static Variant MakeByte(uint8_t x) { Variant v; v.type = VT::Byte; v.cy = x; return v; }
+  static Variant Int(int16_t x) { Variant v; v.type = VT::Integer; v.cy = static_cast<uint16_t>(x); return v; }
+  static Variant Long(int32_t x) { Variant v; v.type = VT::Long; v.cy = static_cast<uint32_t>(x); return v; }
   static Variant Sng(float x) { Variant v; v.type = VT::Single; v.f = x; return v; }
   static Variant Dbl(double x) { Variant v; v.type = VT::Double; v.d = x; return v; }
   static Variant Cur(int64_t x) { Variant v; v.type = VT::Currency; v.cy = x; return v; }
@@ -165,6 +165,8 @@ class Variant {
   static Variant AdoptArr(Array* a) { Variant v; v.type = VT::Array; v.a = a; return v; }
   static Variant MakeRef(Variant* target) { Variant v; v.type = VT::Ref; v.r = target; return v; }
 
+  // The factories above write the whole 8-byte payload at once (the small members are its
+  // low bytes): a later 8-byte copy of it then reads what one store wrote.
   // Integer-like subtypes that fit a 32-bit value.
   bool IsIntLike() const { return type == VT::Integer || type == VT::Long; }
   bool IsNumeric() const { return type >= VT::Boolean && type <= VT::Date; }

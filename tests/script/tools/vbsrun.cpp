@@ -1,6 +1,7 @@
 // vbsrun: runs VBScript files, or tables of script texts with their expected output.
 //   vbsrun FILE.vbs              prints what the script echoes, then its error if any
 //   vbsrun --table FILE...       runs every case of the tables; exit code 1 on a mismatch
+//   --tree before either runs every procedure through the tree walk instead of bytecode
 // A table holds cases "### name", the script lines, ">>>", the expected lines. Output lines
 // are WScript.Echo lines, then "error N line L" for a run-time error or
 // "compile error N line L col C" for a compile error.
@@ -69,10 +70,13 @@ class WScriptObject : public ombrix::script::Object {
   std::vector<std::string>& out_;
 };
 
+bool g_tree = false;
+
 std::vector<std::string> RunScript(const std::string& text) {
   std::vector<std::string> out;
   WScriptObject ws(out);  // outlives the engine, whose globals may refer to it
   Engine engine;
+  engine.interpreter().bytecode = !g_tree;
   ws.SetEngine(&engine);
   engine.AddNamedObject("WScript", &ws, false);
   engine.SetStepBudget(50'000'000);
@@ -148,6 +152,11 @@ int RunTable(const char* path, int& cases) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "--tree") {
+    g_tree = true;
+    --argc;
+    ++argv;
+  }
   if (argc >= 3 && std::string(argv[1]) == "--table") {
     int failures = 0, cases = 0;
     for (int i = 2; i < argc; ++i) failures += RunTable(argv[i], cases);
