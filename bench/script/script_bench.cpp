@@ -1,6 +1,6 @@
 // Benchmarks of the script engine: four small programs run by our engine and by Debian's
-// lua5.4 (a child process, timed whole, less its start-up), and a frame of 32 plug-in
-// event texts dispatched into one engine.
+// lua5.4 (a child process, timed whole, less its start-up), and a frame of 32 plug-ins'
+// Render texts, each in its own engine.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -168,7 +169,7 @@ BENCHMARK_CAPTURE(BM_Program, strings, std::string("strings"))->Unit(benchmark::
 BENCHMARK_CAPTURE(BM_Program, sort, std::string("sort"))->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(BM_Program, calls, std::string("calls"))->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// A plug-in's host object: the variable store and a few drawing and query methods.
+// A plug-in's host object: the variable store and the drawing calls a Render text makes.
 class FakePluginObject : public HostObject {
  public:
   FakePluginObject() : HostObject("CScriptObject") {
@@ -180,12 +181,15 @@ class FakePluginObject : public HostObject {
          [this](const HostArgs& a) { strs[a.Long(0) & 255] = a.String(1); return Variant(); }});
     Add({"GetStringVar", {ParamKind::Long}, ResultKind::String,
          [this](const HostArgs& a) { return Variant::String(strs[a.Long(0) & 255]); }});
-    Add({"SpriteDisplay", {ParamKind::Long, ParamKind::Long, ParamKind::Long}, ResultKind::None,
-         [this](const HostArgs& a) { draws += a.Long(1) + a.Long(2); return Variant(); }});
     Add({"GetMilliSecondCount", {}, ResultKind::Long,
          [this](const HostArgs&) { return Variant::Long(++ticks * 16); }});
-    Add({"GetKeyCode", {}, ResultKind::Long, [](const HostArgs&) { return Variant::Long(0); }});
-    Add({"DrawText", {ParamKind::Long, ParamKind::Long, ParamKind::String}, ResultKind::None,
+    Add({"ZoneActionDefine", {ParamKind::Long, ParamKind::Long, ParamKind::Long, ParamKind::Long,
+                              ParamKind::Long},
+         ResultKind::None, [this](const HostArgs& a) { draws += a.Long(3); return Variant(); }});
+    Add({"SetTextColor", {ParamKind::Long, ParamKind::Long, ParamKind::Long}, ResultKind::None,
+         [this](const HostArgs& a) { draws += a.Long(0); return Variant(); }});
+    Add({"DrawText", {ParamKind::Long, ParamKind::Long, ParamKind::String, ParamKind::Long, ParamKind::Long},
+         ResultKind::None,
          [this](const HostArgs& a) { draws += static_cast<int>(a.String(2).size()); return Variant(); }});
   }
   int32_t ints[256] = {};
@@ -194,46 +198,61 @@ class FakePluginObject : public HostObject {
   int32_t ticks = 0;
 };
 
-// The common functions of a plug-in followed by one event body, as the preprocessor makes them.
-std::string PluginText(int slot) {
-  std::string s = std::to_string(slot);
-  return "Function Clamp(v, lo, hi)\r\n"
-         "  If v < lo Then v = lo\r\n"
-         "  If v > hi Then v = hi\r\n"
-         "  Clamp = v\r\n"
-         "End Function\r\n"
-         "Sub DrawScore(x, y)\r\n"
-         "  DrawText x, y, \"Score: \" & GetIntVar(0)\r\n"
-         "End Sub\r\n"
-         "\r\n"
-         "Dim t, x, i\r\n"
-         "t = GetMilliSecondCount()\r\n"
-         "x = Clamp(GetIntVar(1) + " + s + ", 0, 640)\r\n"
-         "StoreIntVar 1, (x + 3) Mod 640\r\n"
-         "For i = 0 To 3\r\n"
-         "  SpriteDisplay i, x + i * 10, 100\r\n"
-         "Next\r\n"
-         "If t Mod 1000 < 500 Then DrawScore 10, 10\r\n"
-         "StoreIntVar 0, GetIntVar(0) + 1\r\n";
+// A plug-in's common functions and its PluginLoadConfig and PluginRender texts, as the
+// preprocessor makes them (global variables already rewritten into the store's calls).
+const char* kPluginCommon =
+    "Function ClockText()\r\n"
+    "  Dim s\r\n"
+    "  s = Int(GetMilliSecondCount() / 1000)\r\n"
+    "  ClockText = Right(\"0\" & CStr(Int(s / 60) Mod 60), 2) & \":\" & Right(\"0\" & CStr(s Mod 60), 2)\r\n"
+    "End Function\r\n"
+    "Function Clamp(v, lo, hi)\r\n"
+    "  If v < lo Then v = lo\r\n"
+    "  If v > hi Then v = hi\r\n"
+    "  Clamp = v\r\n"
+    "End Function\r\n";
+
+std::string PluginLoadConfig(int slot) {
+  return std::string(kPluginCommon) + "\r\nStoreIntVar 0,0\r\nStoreStringVar 0,\"Plugin " +
+         std::to_string(slot) + "\"\r\n";
 }
 
-void BM_PluginFrame(benchmark::State& state) {
-  FakePluginObject obj;  // outlives the engine
-  Engine engine;
-  engine.AddNamedObject("ScriptObject", &obj, true);
-  std::vector<std::string> texts;
-  for (int i = 0; i < 32; ++i) texts.push_back(PluginText(i));
+std::string PluginRender(int slot) {
+  std::string y = std::to_string(12 + slot * 14);
+  return std::string(kPluginCommon) +
+         "\r\nStoreIntVar 0,GetIntVar(0) + 1\r\n"
+         "ZoneActionDefine 0, 400, " + y + ", 632, " + y + " + 12\r\n"
+         "SetTextColor 255, Clamp(GetIntVar(0) Mod 300, 0, 255), 0\r\n"
+         "DrawText 404, " + y + ", GetStringVar(0) & \" \" & ClockText() & \" #\" & GetIntVar(0), 8, 16\r\n";
+}
+
+// One frame of the front end's plug-ins: 32 slots, each with its own engine and object,
+// each running its Render text.
+void BM_PluginRenderFrame(benchmark::State& state) {
+  constexpr int kSlots = 32;
+  std::vector<FakePluginObject> objects(kSlots);  // outlive the engines
+  std::vector<std::unique_ptr<Engine>> engines;
+  std::vector<std::string> renders;
+  for (int i = 0; i < kSlots; ++i) {
+    engines.push_back(std::make_unique<Engine>());
+    engines.back()->AddNamedObject("ScriptObject", &objects[i], true);
+    if (!engines.back()->Run(PluginLoadConfig(i))) {
+      state.SkipWithError(engines.back()->LastError().description.c_str());
+      return;
+    }
+    renders.push_back(PluginRender(i));
+  }
   for (auto _ : state) {
-    for (const std::string& t : texts)
-      if (!engine.Run(t)) {
-        state.SkipWithError(engine.LastError().description.c_str());
+    for (int i = 0; i < kSlots; ++i)
+      if (!engines[i]->Run(renders[i])) {
+        state.SkipWithError(engines[i]->LastError().description.c_str());
         return;
       }
   }
-  benchmark::DoNotOptimize(obj.draws);
-  state.SetLabel("one iteration = one frame of 32 texts");
+  benchmark::DoNotOptimize(objects[0].draws);
+  state.SetLabel("one iteration = one frame of 32 plug-in Render texts");
 }
-BENCHMARK(BM_PluginFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PluginRenderFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

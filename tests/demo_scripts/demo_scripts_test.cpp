@@ -99,6 +99,7 @@ int CountPixels(const ombrix::video::RgbImage& image, int left, int top, int rig
 }
 
 bool IsRed(Rgb p) { return p.r > 200 && p.g < 80 && p.b < 80; }
+bool IsGreen(Rgb p) { return p.g > 200 && p.r < 80 && p.b < 80; }
 bool IsWhite(Rgb p) { return p.r > 230 && p.g > 230 && p.b > 230; }
 
 const char* kTwoKeysThenEscape =
@@ -221,6 +222,43 @@ TEST(DemoScripts, MethodErrorInOnePluginDoesNotStopTheOthers) {
             -1)
       << run.debug;
   EXPECT_TRUE(fs::exists(run.frames + "/second.png"));
+}
+
+// A plug-in that builds its line with the runtime library's date, name, percent and colour
+// functions draws it every frame and logs it once.
+TEST(DemoScripts, PluginTextFromRuntimeFunctionsIsDrawn) {
+  const std::string home = MakeScriptInstallation("demo_calendar", {"Calendar.ombplug"});
+  WriteFile(home + "/plugins", "Calendar.ombplug",
+            "OmbrixDef CommonFunctions\r\n"
+            "Function CalendarText()\r\n"
+            "  Dim d\r\n"
+            "  d = DateSerial(2026, 12, 25)\r\n"
+            "  CalendarText = WeekdayName(Weekday(d)) & \" \" & DatePart(\"d\", d) & \" \" & _\r\n"
+            "    MonthName(Month(d)) & \" \" & MonthName(1, True) & \" week \" & DatePart(\"ww\", d) & _\r\n"
+            "    \" \" & FormatPercent(0.256, 1)\r\n"
+            "End Function\r\n"
+            "end OmbrixDef\r\n"
+            "OmbrixEvent PluginLoadConfig\r\n"
+            "LogToConsole \"Calendar: \" & CalendarText()\r\n"
+            "end OmbrixEvent\r\n"
+            "OmbrixEvent PluginRender\r\n"
+            "Dim c\r\n"
+            "c = RGB(0, 255, 0)\r\n"
+            "SetTextColor c And 255, (c \\ 256) And 255, (c \\ 65536) And 255\r\n"
+            "DrawText 20, 240, CalendarText(), 8, 16\r\n"
+            "end OmbrixEvent\r\n");
+  const ScriptRun run = RunWithInput(home, "500 snap calendar\n600 key 27\n8000 quit\n");
+  ASSERT_TRUE(run.result.ended);
+  EXPECT_EQ(run.result.exitCode, 0u);
+  EXPECT_EQ(run.messages, "");
+  EXPECT_NE(run.debug.find("Calendar: Friday 25 December Jan week 52 25.6%"), std::string::npos)
+      << run.debug;
+  const auto frame = LoadFrame(run.frames + "/calendar.png");
+  ASSERT_TRUE(frame);
+  // The green line, about 260 pixels wide from x = 20, and nothing green past its end.
+  EXPECT_GT(CountPixels(*frame, 20, 240, 180, 256, IsGreen), 60);
+  EXPECT_GT(CountPixels(*frame, 180, 240, 330, 256, IsGreen), 60);
+  EXPECT_EQ(CountPixels(*frame, 360, 240, 640, 256, IsGreen), 0);
 }
 
 }  // namespace
