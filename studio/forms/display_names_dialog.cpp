@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -73,20 +72,11 @@ void DisplayNamesModel::Reset() {
 
 }  // namespace ombrix::studio
 
-TDisplayNamesDlg::TDisplayNamesDlg(QWidget* parent) : QDialog(parent) {
+TDisplayNamesDlg::TDisplayNamesDlg(QWidget* parent) : ListEditorDialog(parent) {
   setWindowTitle(QStringLiteral("Display Names Editor"));
   auto* column = new QVBoxLayout(this);
-  NameListEditor = new QTableView(this);
   model_ = new DisplayNamesModel(&editor_, this);
-  NameListEditor->setModel(model_);
-  NameListEditor->verticalHeader()->hide();
-  // Fixed row heights and column widths: the view never measures the rows.
-  NameListEditor->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  NameListEditor->verticalHeader()->setDefaultSectionSize(20);
-  NameListEditor->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
-  NameListEditor->horizontalHeader()->setStretchLastSection(true);
-  NameListEditor->setColumnWidth(0, 180);
-  NameListEditor->setSelectionBehavior(QAbstractItemView::SelectRows);
+  NameListEditor = MakeLongTableView(this, model_, 20, 180);
   NameListEditor->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                   QAbstractItemView::AnyKeyPressed);
   column->addWidget(NameListEditor, 1);
@@ -124,11 +114,9 @@ TDisplayNamesDlg::TDisplayNamesDlg(QWidget* parent) : QDialog(parent) {
   column->addWidget(Gauge);
 
   auto* buttons = new QHBoxLayout;
-  btSave = new QPushButton(QStringLiteral("Save"), this);
-  btCancel = new QPushButton(QStringLiteral("Cancel"), this);
-  buttons->addStretch();
-  buttons->addWidget(btSave);
-  buttons->addWidget(btCancel);
+  const auto closing = AddButtons(buttons, {"Save", "Cancel"});
+  btSave = closing[0];
+  btCancel = closing[1];
   column->addLayout(buttons);
   resize(640, 600);
 
@@ -148,31 +136,26 @@ void TDisplayNamesDlg::Setup(const std::string& screenFile, const std::string& s
   editor_.Setup(screenFile, screenName, projectFolder, studioFolder);
 }
 
-void TDisplayNamesDlg::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
-}
-
 void TDisplayNamesDlg::FormShow() {
-  RunGuarded(*prompts_, [&] { editor_.Show(*prompts_); });
+  RunGuarded(Prompts(), [&] { editor_.Show(Prompts()); });
   ButtonRefreshList->setVisible(editor_.RefreshOffered());
   model_->Reset();
 }
 
 void TDisplayNamesDlg::ButtonRefreshListClick() {
-  RunGuarded(*prompts_, [&] { editor_.Refresh(*prompts_); });
+  RunGuarded(Prompts(), [&] { editor_.Refresh(Prompts()); });
   model_->Reset();
 }
 
 void TDisplayNamesDlg::Button1Click() {
-  RunGuarded(*prompts_, [&] { editor_.FindMatchingNames(*prompts_, *gauge_); });
+  RunGuarded(Prompts(), [&] { editor_.FindMatchingNames(Prompts(), *gauge_); });
   model_->Reset();
 }
 
 void TDisplayNamesDlg::btPerformRemoveClick() {
-  prompts_->BeginWait();
+  Prompts().BeginWait();
   editor_.CutValuesAt(Typed(EditSequenceStart->text()), *gauge_);
-  prompts_->EndWait();
+  Prompts().EndWait();
   model_->Reset();
 }
 
@@ -185,11 +168,11 @@ void TDisplayNamesDlg::BtImportFromDatClick() {
   const QString file = ChooseFileToOpen(this, QStringLiteral("Import from DAT"), QString(),
                                         QStringLiteral("Dat Files (*.dat)"));
   if (file.isEmpty()) return;
-  RunGuarded(*prompts_, [&] { editor_.ImportDat(PathBytes(file), *prompts_, *gauge_); });
+  RunGuarded(Prompts(), [&] { editor_.ImportDat(PathBytes(file), Prompts(), *gauge_); });
   gauge_->Finish();
   model_->Reset();
 }
 
 void TDisplayNamesDlg::btOkClick() {
-  if (RunGuarded(*prompts_, [&] { editor_.Save(); })) accept();
+  if (RunGuarded(Prompts(), [&] { editor_.Save(); })) accept();
 }

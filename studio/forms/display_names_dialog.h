@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "studio/forms/qt_prompts.h"
+#include "studio/forms/list_editor_dialog.h"
 #include "studio/model/display_names_editor.h"
 
 class QLineEdit;
@@ -39,7 +39,7 @@ class DisplayNamesModel : public QAbstractTableModel {
 
 }  // namespace ombrix::studio
 
-class TDisplayNamesDlg : public QDialog {
+class TDisplayNamesDlg : public ListEditorDialog {
   Q_OBJECT
 
  public:
@@ -48,9 +48,8 @@ class TDisplayNamesDlg : public QDialog {
 
   void Setup(const std::string& screenFile, const std::string& screenName, const std::string& projectFolder,
              const std::string& studioFolder);
-  void SetPrompts(ombrix::studio::UserPrompts* prompts) { prompts_ = prompts; }
 
-  void FormShow();
+  void FormShow() override;
   void ButtonRefreshListClick();
   void Button1Click();
   void btPerformRemoveClick();
@@ -73,13 +72,8 @@ class TDisplayNamesDlg : public QDialog {
   QPushButton* btSave;
   QPushButton* btCancel;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   ombrix::studio::DisplayNamesEditor editor_;
   ombrix::studio::DisplayNamesModel* model_;
   std::unique_ptr<ombrix::studio::BarGauge> gauge_;
-  ombrix::studio::QtUserPrompts qtPrompts_{this};
-  ombrix::studio::UserPrompts* prompts_ = &qtPrompts_;
 };

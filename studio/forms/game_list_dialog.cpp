@@ -8,7 +8,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "studio/forms/list_editor_widgets.h"
@@ -16,7 +15,7 @@
 using namespace ombrix::studio;
 
 TGameListDlg::TGameListDlg(const std::string& startFolder, QWidget* parent)
-    : QDialog(parent), editor_(startFolder) {
+    : ListEditorDialog(parent), editor_(startFolder) {
   setWindowTitle(QStringLiteral("Game List Editor"));
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel(QStringLiteral("Roms Available  :"), this), 0, 0);
@@ -46,13 +45,10 @@ TGameListDlg::TGameListDlg(const std::string& startFolder, QWidget* parent)
   grid->addLayout(middle, 1, 1);
 
   auto* buttons = new QHBoxLayout;
-  btOk = new QPushButton(QStringLiteral("OK"), this);
-  BtOkExclude = new QPushButton(QStringLiteral("Ok"), this);
-  BitBtn4 = new QPushButton(QStringLiteral("Cancel"), this);
-  buttons->addStretch();
-  buttons->addWidget(btOk);
-  buttons->addWidget(BtOkExclude);
-  buttons->addWidget(BitBtn4);
+  const auto closing = AddButtons(buttons, {"OK", "Ok", "Cancel"});
+  btOk = closing[0];
+  BtOkExclude = closing[1];
+  BitBtn4 = closing[2];
   grid->addLayout(buttons, 2, 0, 1, 3);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(2, 1);
@@ -73,14 +69,9 @@ void TGameListDlg::Setup(const std::string& screenFile, const std::string& scree
   editor_.Setup(screenFile, screenName, projectFolder, studioFolder);
 }
 
-void TGameListDlg::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
-}
-
 void TGameListDlg::FormShow() {
   bool shown = false;
-  RunGuarded(*prompts_, [&] { shown = editor_.Show(*prompts_); });
+  RunGuarded(Prompts(), [&] { shown = editor_.Show(Prompts()); });
   ComboBoxFilter->clear();
   for (const auto& choice : editor_.FilterChoices()) ComboBoxFilter->addItem(DisplayText(choice));
   ComboBoxFilter->setCurrentIndex(-1);
@@ -98,7 +89,7 @@ void TGameListDlg::Refresh() {
 
 void TGameListDlg::ComboBoxFilterChange(int index) {
   if (index < 0 || static_cast<size_t>(index) >= editor_.FilterChoices().size()) return;
-  RunGuarded(*prompts_, [&] { editor_.ChooseFilter(editor_.FilterChoices()[static_cast<size_t>(index)]); });
+  RunGuarded(Prompts(), [&] { editor_.ChooseFilter(editor_.FilterChoices()[static_cast<size_t>(index)]); });
 }
 
 void TGameListDlg::btAddToGameListClick() {
@@ -107,12 +98,12 @@ void TGameListDlg::btAddToGameListClick() {
 }
 
 void TGameListDlg::BtAddAllClick() {
-  editor_.AddFiltered(*prompts_);
+  editor_.AddFiltered(Prompts());
   Refresh();
 }
 
 void TGameListDlg::BtRemoveGameClick() {
-  editor_.RemoveSelected(SelectedRows(ListBoxGameList), *prompts_);
+  editor_.RemoveSelected(SelectedRows(ListBoxGameList), Prompts());
   Refresh();
 }
 
@@ -122,11 +113,11 @@ void TGameListDlg::BtRemoveAllClick() {
 }
 
 void TGameListDlg::btOkClick() {
-  if (RunGuarded(*prompts_, [&] { editor_.WriteGameList(); })) accept();
+  if (RunGuarded(Prompts(), [&] { editor_.WriteGameList(); })) accept();
 }
 
 void TGameListDlg::BtOkExcludeClick() {
-  if (RunGuarded(*prompts_, [&] { editor_.WriteExcludeList(); })) accept();
+  if (RunGuarded(Prompts(), [&] { editor_.WriteExcludeList(); })) accept();
 }
 
 void TGameListDlg::done(int result) {
@@ -134,7 +125,7 @@ void TGameListDlg::done(int result) {
   QDialog::done(result);
 }
 
-TGameListTypeDlg::TGameListTypeDlg(QWidget* parent) : QDialog(parent) {
+TGameListTypeDlg::TGameListTypeDlg(QWidget* parent) : ListEditorDialog(parent) {
   setWindowTitle(QStringLiteral("Game List Type Selection"));
   auto* column = new QVBoxLayout(this);
   column->addWidget(new QLabel(QStringLiteral("What Kind of game List  do you want attach?"), this));
@@ -145,11 +136,9 @@ TGameListTypeDlg::TGameListTypeDlg(QWidget* parent) : QDialog(parent) {
   RadioSimpleGameList->setChecked(true);
   for (QRadioButton* radio : {RadioSimpleGameList, RadioEnhList, RadioExternalList}) column->addWidget(radio);
   auto* buttons = new QHBoxLayout;
-  btOk = new QPushButton(QStringLiteral("Ok"), this);
-  btCancel = new QPushButton(QStringLiteral("Cancel"), this);
-  buttons->addStretch();
-  buttons->addWidget(btOk);
-  buttons->addWidget(btCancel);
+  const auto closing = AddButtons(buttons, {"Ok", "Cancel"});
+  btOk = closing[0];
+  btCancel = closing[1];
   column->addLayout(buttons);
   connect(btOk, &QPushButton::clicked, this, [this] {
     SimpleListChosen = RadioSimpleGameList->isChecked();
@@ -160,7 +149,6 @@ TGameListTypeDlg::TGameListTypeDlg(QWidget* parent) : QDialog(parent) {
   connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TGameListTypeDlg::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+void TGameListTypeDlg::FormShow() {
   SimpleListChosen = EnhancedListChosen = ExternalListChosen = false;
 }

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <string>
 
-#include "studio/forms/qt_prompts.h"
+#include "studio/forms/list_editor_dialog.h"
 #include "studio/model/game_list_editor.h"
 
 class QComboBox;
@@ -19,7 +19,7 @@ namespace ombrix::studio {
 class TextListModel;
 }
 
-class TGameListDlg : public QDialog {
+class TGameListDlg : public ListEditorDialog {
   Q_OBJECT
 
  public:
@@ -30,11 +30,10 @@ class TGameListDlg : public QDialog {
              const std::string& studioFolder);
   // Set after Setup and before showing: off the game list, on the exclusion list.
   bool& ExcludeMode() { return editor_.ExcludeMode; }
-  void SetPrompts(ombrix::studio::UserPrompts* prompts) { prompts_ = prompts; }
 
   // The handlers: the show fills both lists (and closes the dialog when the ROM folder is
   // missing); the filter choice; the four transfers; the two OK buttons.
-  void FormShow();
+  void FormShow() override;
   void ComboBoxFilterChange(int index);
   void btAddToGameListClick();
   void BtAddAllClick();
@@ -57,7 +56,6 @@ class TGameListDlg : public QDialog {
   QPushButton* BitBtn4;
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void done(int result) override;
 
  private:
@@ -66,11 +64,9 @@ class TGameListDlg : public QDialog {
   ombrix::studio::GameListEditor editor_;
   ombrix::studio::TextListModel* romsModel_;
   ombrix::studio::TextListModel* gamesModel_;
-  ombrix::studio::QtUserPrompts qtPrompts_{this};
-  ombrix::studio::UserPrompts* prompts_ = &qtPrompts_;
 };
 
-class TGameListTypeDlg : public QDialog {
+class TGameListTypeDlg : public ListEditorDialog {
   Q_OBJECT
 
  public:
@@ -87,6 +83,6 @@ class TGameListTypeDlg : public QDialog {
   QPushButton* btOk;
   QPushButton* btCancel;
 
- protected:
-  void showEvent(QShowEvent* event) override;
+  // Clears the three flags.
+  void FormShow() override;
 };

@@ -13,7 +13,7 @@
 
 using namespace ombrix::studio;
 
-TInitConvertDialog::TInitConvertDialog(QWidget* parent) : QDialog(parent) {
+TInitConvertDialog::TInitConvertDialog(QWidget* parent) : ListEditorDialog(parent) {
   setWindowTitle(QStringLiteral("Convert Ini to Ombrix Filter File"));
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel(QStringLiteral("Folder where you source INI File are :"), this), 0, 0, 1, 3);
@@ -56,5 +56,5 @@ void TInitConvertDialog::btConvertClick() {
   std::vector<std::string> selected;
   for (int i = 0; i < ListIni->count(); ++i)
     if (ListIni->item(i)->isSelected()) selected.push_back(iniNames_[static_cast<size_t>(i)]);
-  RunGuarded(*prompts_, [&] { ConvertIniFiles(studioFolder_, PathBytes(EditFolder->text()), selected, *prompts_, *Gauge); });
+  RunGuarded(Prompts(), [&] { ConvertIniFiles(studioFolder_, PathBytes(EditFolder->text()), selected, Prompts(), *Gauge); });
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "studio/forms/qt_prompts.h"
+#include "studio/forms/list_editor_dialog.h"
 
 class QLineEdit;
 class QListWidget;
@@ -16,7 +16,7 @@ namespace ombrix::studio {
 class PieGauge;
 }
 
-class TInitConvertDialog : public QDialog {
+class TInitConvertDialog : public ListEditorDialog {
   Q_OBJECT
 
  public:
@@ -25,8 +25,6 @@ class TInitConvertDialog : public QDialog {
 
   // Set by the main form before it shows the dialog.
   void SetStudioFolder(const std::string& studioFolder) { studioFolder_ = studioFolder; }
-  // Tests answer the messages themselves.
-  void SetPrompts(ombrix::studio::UserPrompts* prompts) { prompts_ = prompts; }
 
   // "...": the folder browser; its choice (empty on cancel) replaces the folder field.
   void btFolderClick();
@@ -44,6 +42,4 @@ class TInitConvertDialog : public QDialog {
  private:
   std::string studioFolder_;
   std::vector<std::string> iniNames_;  // the names of ListIni's rows, as on disk
-  ombrix::studio::QtUserPrompts qtPrompts_{this};
-  ombrix::studio::UserPrompts* prompts_ = &qtPrompts_;
 };

@@ -8,7 +8,6 @@
 #include <QItemSelection>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -41,22 +40,15 @@ void LayoutMapModel::Reset() {
 
 }  // namespace ombrix::studio
 
-TLayoutMapDlg::TLayoutMapDlg(QWidget* parent) : QDialog(parent) {
+TLayoutMapDlg::TLayoutMapDlg(QWidget* parent) : ListEditorDialog(parent) {
   setWindowTitle(QStringLiteral("Layout Mapping"));
   auto* column = new QVBoxLayout(this);
   column->addWidget(new QLabel(
       QStringLiteral("Select Games (multi selection using Shift or Control Key) or use selection filter : "), this));
-  ValueListEditor1 = new QTableView(this);
   model_ = new LayoutMapModel(&editor_, this);
-  ValueListEditor1->setModel(model_);
-  ValueListEditor1->verticalHeader()->hide();
+  ValueListEditor1 = MakeLongTableView(this, model_, 18, 150);
   ValueListEditor1->horizontalHeader()->hide();
-  ValueListEditor1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  ValueListEditor1->verticalHeader()->setDefaultSectionSize(18);
-  ValueListEditor1->horizontalHeader()->setStretchLastSection(true);
-  ValueListEditor1->setColumnWidth(0, 150);
   ValueListEditor1->setShowGrid(false);
-  ValueListEditor1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ValueListEditor1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ValueListEditor1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ValueListEditor1->setAlternatingRowColors(true);
@@ -85,12 +77,10 @@ TLayoutMapDlg::TLayoutMapDlg(QWidget* parent) : QDialog(parent) {
   column->addLayout(grid);
   auto* buttons = new QHBoxLayout;
   btReset = new QPushButton(QStringLiteral("Reset"), this);
-  btOk = new QPushButton(QStringLiteral("Ok"), this);
-  btCancel = new QPushButton(QStringLiteral("Cancel"), this);
   buttons->addWidget(btReset);
-  buttons->addStretch();
-  buttons->addWidget(btOk);
-  buttons->addWidget(btCancel);
+  const auto closing = AddButtons(buttons, {"Ok", "Cancel"});
+  btOk = closing[0];
+  btCancel = closing[1];
   column->addLayout(buttons);
   resize(520, 560);
 
@@ -106,14 +96,9 @@ void TLayoutMapDlg::Setup(const std::string& screenFile, const std::string& scre
   editor_.Setup(screenFile, screenName, projectFolder, studioFolder);
 }
 
-void TLayoutMapDlg::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
-}
-
 void TLayoutMapDlg::FormShow() {
   bool shown = false;
-  RunGuarded(*prompts_, [&] { shown = editor_.Show(*prompts_); });
+  RunGuarded(Prompts(), [&] { shown = editor_.Show(Prompts()); });
   Fill(shown);
 }
 
@@ -141,7 +126,7 @@ void TLayoutMapDlg::btApplyClick() {
 void TLayoutMapDlg::btApplyFilterClick() {
   const int choice = ComboFilter->currentIndex();
   LayoutMapEditor::SelectionChange change;
-  const bool read = RunGuarded(*prompts_, [&] {
+  const bool read = RunGuarded(Prompts(), [&] {
     change = editor_.AddToSelection(choice < 0 ? std::string() : editor_.FilterChoices()[static_cast<size_t>(choice)]);
   });
   if (!read) return;
@@ -162,11 +147,11 @@ void TLayoutMapDlg::btApplyFilterClick() {
 }
 
 void TLayoutMapDlg::btOkClick() {
-  if (RunGuarded(*prompts_, [&] { editor_.Write(); })) accept();
+  if (RunGuarded(Prompts(), [&] { editor_.Write(); })) accept();
 }
 
 void TLayoutMapDlg::btResetClick() {
   bool reset = false, shown = true;
-  RunGuarded(*prompts_, [&] { reset = editor_.Reset(*prompts_, shown); });
+  RunGuarded(Prompts(), [&] { reset = editor_.Reset(Prompts(), shown); });
   if (reset) Fill(shown);
 }

@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <string>
 
-#include "studio/forms/qt_prompts.h"
+#include "studio/forms/list_editor_dialog.h"
 #include "studio/model/layout_map.h"
 
 class QComboBox;
@@ -32,7 +32,7 @@ class LayoutMapModel : public QAbstractTableModel {
 
 }  // namespace ombrix::studio
 
-class TLayoutMapDlg : public QDialog {
+class TLayoutMapDlg : public ListEditorDialog {
   Q_OBJECT
 
  public:
@@ -40,9 +40,8 @@ class TLayoutMapDlg : public QDialog {
 
   void Setup(const std::string& screenFile, const std::string& screenName, const std::string& projectFolder,
              const std::string& studioFolder);
-  void SetPrompts(ombrix::studio::UserPrompts* prompts) { prompts_ = prompts; }
 
-  void FormShow();
+  void FormShow() override;
   void btApplyClick();
   void btApplyFilterClick();
   void btOkClick();
@@ -59,15 +58,10 @@ class TLayoutMapDlg : public QDialog {
   QPushButton* btReset;
   QPushButton* btCancel;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   // Fills the controls from the editor; closes the dialog when `shown` is false.
   void Fill(bool shown);
 
   ombrix::studio::LayoutMapEditor editor_;
   ombrix::studio::LayoutMapModel* model_;
-  ombrix::studio::QtUserPrompts qtPrompts_{this};
-  ombrix::studio::UserPrompts* prompts_ = &qtPrompts_;
 };

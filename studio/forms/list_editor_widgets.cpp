@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QPainter>
+#include <QTableView>
 #include <algorithm>
 
 #include "studio/forms/qt_prompts.h"
@@ -47,6 +49,18 @@ QListView* MakeLongListView(QWidget* parent, bool multiSelection) {
   view->setSelectionMode(multiSelection ? QAbstractItemView::ExtendedSelection
                                         : QAbstractItemView::SingleSelection);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  return view;
+}
+
+QTableView* MakeLongTableView(QWidget* parent, QAbstractItemModel* model, int rowHeight, int firstColumnWidth) {
+  auto* view = new QTableView(parent);
+  view->setModel(model);
+  view->verticalHeader()->hide();
+  view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view->verticalHeader()->setDefaultSectionSize(rowHeight);
+  view->horizontalHeader()->setStretchLastSection(true);
+  view->setColumnWidth(0, firstColumnWidth);
+  view->setSelectionBehavior(QAbstractItemView::SelectRows);
   return view;
 }
 

@@ -15,6 +15,7 @@
 
 class QAbstractItemView;
 class QListView;
+class QTableView;
 
 namespace ombrix::studio {
 
@@ -36,6 +37,10 @@ class TextListModel : public QAbstractListModel {
 // A list view for long lists: uniform rows (never measured one by one), the given selection
 // mode.
 QListView* MakeLongListView(QWidget* parent, bool multiSelection);
+// A table view for long grids over `model`: rows of `rowHeight` pixels (never measured one
+// by one), no row header, the first column `firstColumnWidth` pixels wide, the last one
+// filling the rest, whole rows selected.
+QTableView* MakeLongTableView(QWidget* parent, QAbstractItemModel* model, int rowHeight, int firstColumnWidth);
 // The rows selected in a view, in increasing order.
 std::vector<size_t> SelectedRows(const QAbstractItemView* view);
 

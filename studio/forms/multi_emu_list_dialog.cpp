@@ -9,14 +9,13 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "studio/forms/list_editor_widgets.h"
 
 using namespace ombrix::studio;
 
-TGAMEDetailsDlg::TGAMEDetailsDlg(QWidget* parent) : QDialog(parent) {
+TGAMEDetailsDlg::TGAMEDetailsDlg(QWidget* parent) : ListEditorDialog(parent) {
   setWindowTitle(QStringLiteral("Details"));
   auto* form = new QFormLayout(this);
   EditEnhDescrption = new QLineEdit(this);
@@ -28,18 +27,16 @@ TGAMEDetailsDlg::TGAMEDetailsDlg(QWidget* parent) : QDialog(parent) {
   form->addRow(QStringLiteral("Associated ROM File :"), EditEnhROM);
   form->addRow(QStringLiteral("Associated Configuration File : :"), EditEnhConfig);
   auto* buttons = new QHBoxLayout;
-  btOk = new QPushButton(QStringLiteral("OK"), this);
-  btCancel = new QPushButton(QStringLiteral("Cancel"), this);
-  buttons->addStretch();
-  buttons->addWidget(btOk);
-  buttons->addWidget(btCancel);
+  const auto closing = AddButtons(buttons, {"OK", "Cancel"});
+  btOk = closing[0];
+  btCancel = closing[1];
   form->addRow(buttons);
   resize(520, 150);
   connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
   connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TMultiEmuListDlg::TMultiEmuListDlg(QWidget* parent) : QDialog(parent) {
+TMultiEmuListDlg::TMultiEmuListDlg(QWidget* parent) : ListEditorDialog(parent) {
   setWindowTitle(QStringLiteral("Multi-emulator GameList"));
   auto* grid = new QGridLayout(this);
   auto* origin = new QHBoxLayout;
@@ -87,11 +84,9 @@ TMultiEmuListDlg::TMultiEmuListDlg(QWidget* parent) : QDialog(parent) {
   listTools->addWidget(btModifyExtendlist);
   grid->addLayout(listTools, 4, 2);
   auto* buttons = new QHBoxLayout;
-  btOk = new QPushButton(QStringLiteral("Ok"), this);
-  btCancel = new QPushButton(QStringLiteral("Cancel"), this);
-  buttons->addStretch();
-  buttons->addWidget(btOk);
-  buttons->addWidget(btCancel);
+  const auto closing = AddButtons(buttons, {"Ok", "Cancel"});
+  btOk = closing[0];
+  btCancel = closing[1];
   grid->addLayout(buttons, 5, 0, 1, 3);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(2, 1);
@@ -115,13 +110,8 @@ void TMultiEmuListDlg::Setup(const std::string& screenFile, const std::string& s
   editor_.Setup(screenFile, screenName, projectFolder, studioFolder);
 }
 
-void TMultiEmuListDlg::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
-}
-
 void TMultiEmuListDlg::FormShow() {
-  RunGuarded(*prompts_, [&] { editor_.Show(); });
+  RunGuarded(Prompts(), [&] { editor_.Show(); });
   Refresh();
 }
 
@@ -136,7 +126,7 @@ void TMultiEmuListDlg::BtConfigOriginClick() {
                                           QStringLiteral("(*.cfg)"));
   if (!chosen.isEmpty()) lastOrigin_ = chosen;
   EditConfigOrigine->setText(lastOrigin_);
-  RunGuarded(*prompts_, [&] { editor_.ChooseOrigin(PathBytes(lastOrigin_)); });
+  RunGuarded(Prompts(), [&] { editor_.ChooseOrigin(PathBytes(lastOrigin_)); });
   Refresh();
 }
 
@@ -178,7 +168,7 @@ void TMultiEmuListDlg::btModifyExtendlistClick() {
   if (editor_.Entries().empty()) return;
   const std::vector<size_t> rows = SelectedRows(ListBoxEnhancedList);
   if (rows.empty()) {
-    prompts_->ShowError("List index out of bounds (-1)");
+    Prompts().ShowError("List index out of bounds (-1)");
     return;
   }
   const MultiListEntry parts = SplitMultiListEntry(editor_.Entries()[rows.front()]);
@@ -192,5 +182,5 @@ void TMultiEmuListDlg::btModifyExtendlistClick() {
 }
 
 void TMultiEmuListDlg::btOkClick() {
-  if (RunGuarded(*prompts_, [&] { editor_.Write(); })) accept();
+  if (RunGuarded(Prompts(), [&] { editor_.Write(); })) accept();
 }

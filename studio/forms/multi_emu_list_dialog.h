@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "studio/forms/qt_prompts.h"
+#include "studio/forms/list_editor_dialog.h"
 #include "studio/model/multi_emulator_list.h"
 
 class QCheckBox;
@@ -19,7 +19,7 @@ namespace ombrix::studio {
 class TextListModel;
 }
 
-class TGAMEDetailsDlg : public QDialog {
+class TGAMEDetailsDlg : public ListEditorDialog {
   Q_OBJECT
 
  public:
@@ -32,7 +32,7 @@ class TGAMEDetailsDlg : public QDialog {
   QPushButton* btCancel;
 };
 
-class TMultiEmuListDlg : public QDialog {
+class TMultiEmuListDlg : public ListEditorDialog {
   Q_OBJECT
 
  public:
@@ -40,13 +40,12 @@ class TMultiEmuListDlg : public QDialog {
 
   void Setup(const std::string& screenFile, const std::string& screenName, const std::string& projectFolder,
              const std::string& studioFolder);
-  void SetPrompts(ombrix::studio::UserPrompts* prompts) { prompts_ = prompts; }
   // The details dialog's run; a test may answer in its place (the name, or nothing for
   // Cancel). Without it the dialog runs modally.
   using DetailsRunner = std::function<bool(TGAMEDetailsDlg&)>;
   void SetDetailsRunner(DetailsRunner runner) { detailsRunner_ = std::move(runner); }
 
-  void FormShow();
+  void FormShow() override;
   void BtConfigOriginClick();
   void BitBtn3Click();  // ">>"
   void BitBtn1Click();  // ">"
@@ -73,9 +72,6 @@ class TMultiEmuListDlg : public QDialog {
   QPushButton* btOk;
   QPushButton* btCancel;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   void Refresh();
   void TakeSmartText();
@@ -87,6 +83,4 @@ class TMultiEmuListDlg : public QDialog {
   ombrix::studio::TextListModel* entriesModel_;
   TGAMEDetailsDlg* details_;
   DetailsRunner detailsRunner_;
-  ombrix::studio::QtUserPrompts qtPrompts_{this};
-  ombrix::studio::UserPrompts* prompts_ = &qtPrompts_;
 };
