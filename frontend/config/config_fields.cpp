@@ -425,9 +425,16 @@ void StoreConfigValue(FrontEndConfigRecord& record, const ConfigField& field,
       break;
     }
     case ConfigKind::Int:
-    case ConfigKind::Colour:
       record.*field.number = ombrix::WinAtoi(value);
       break;
+    case ConfigKind::Colour: {
+      // The tools write a font colour never chosen as the system window-text colour
+      // (0xFF000008), which is black.
+      constexpr int32_t kWindowText = static_cast<int32_t>(0xFF000008u);
+      const int32_t colour = ombrix::WinAtoi(value);
+      record.*field.number = colour == kWindowText ? 0 : colour;
+      break;
+    }
     case ConfigKind::List:
       record.EXT.emplace_back(value);
       break;

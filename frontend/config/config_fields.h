@@ -16,7 +16,7 @@ enum class ConfigKind : uint8_t {
   Flag,    // as it stands; "YES" and "NO" are the meaningful values
   Folder,  // the value with "\" appended, always
   Int,     // WinAtoi of the value
-  Colour,  // as Int; 0xBBGGRR written in decimal
+  Colour,  // as Int; 0xBBGGRR written in decimal; the window-text colour -16777208 is black
   List,    // appended to EXT
 };
 

@@ -55,15 +55,15 @@ ProgramMapping OwnTool(std::string_view program, std::string_view tool,
 ProgramMapping MapWindowsProgram(std::string_view program, const std::vector<std::string>& args) {
   const std::string_view name = BaseName(program);
   ProgramMapping m;
-  if (EqualsNoCase(name, "explorer")) {
+  if (EqualsNoCase(name, "explorer") || (EqualsNoCase(name, "notepad") && !args.empty())) {
     m.kind = ProgramMappingKind::Mapped;
     m.program = "xdg-open";
-    std::string folder;
+    std::string path;
     for (const std::string& a : args) {
-      if (!folder.empty()) folder += ' ';
-      folder += a;
+      if (!path.empty()) path += ' ';
+      path += a;
     }
-    m.args.push_back(folder.empty() ? HomeFolder() : fs::ResolvePath(folder));
+    m.args.push_back(path.empty() ? HomeFolder() : fs::ResolvePath(path));
   } else if (EqualsNoCase(name, "shutdown") && IsPowerOff(args)) {
     m.kind = ProgramMappingKind::Mapped;
     m.program = "systemctl";

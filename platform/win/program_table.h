@@ -25,6 +25,8 @@ struct ProgramMapping {
 // ".exe" optional; the rows:
 //   Explorer.exe [FOLDER]   -> xdg-open FOLDER (a Windows-style path, resolved; several
 //                              words are joined by blanks); no folder: the home folder
+//   Notepad.exe FILE        -> xdg-open FILE (the desktop's editor; resolved and joined as
+//                              Explorer's folder); without a file it is not in the table
 //   Shutdown -s -t 0        -> systemctl poweroff ("-" or "/" switches, any case); other
 //                              Shutdown arguments are not in the table
 //   GP49Mode.exe ARGS       -> our GP49Mode tool with the same arguments

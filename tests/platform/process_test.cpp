@@ -81,6 +81,8 @@ TEST(ProgramTable, Rows) {
       {"explorer", {R"(C:\roms\Pac)", "Man"}, K::Mapped, "xdg-open", {pac}, false},
       {R"(C:\Windows\EXPLORER.EXE)", {}, K::Mapped, "xdg-open", {"/home/cab"}, false},
       {"Explorer.exe", {}, K::Mapped, "xdg-open", {"/home/cab"}, false},
+      {"notepad.exe", {R"(C:\roms\pac)", "MAN"}, K::Mapped, "xdg-open", {pac}, false},
+      {"NOTEPAD", {}, K::NotInTable, "", {}, false},
       {"Shutdown", {"-s", "-t", "0"}, K::Mapped, "systemctl", {"poweroff"}, false},
       {"shutdown.exe", {"/S", "/T", "0"}, K::Mapped, "systemctl", {"poweroff"}, false},
       {"Shutdown", {"-r", "-t", "0"}, K::NotInTable, "", {}, false},
