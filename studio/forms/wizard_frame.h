@@ -42,6 +42,8 @@ class TOmbrixWizardFrame : public QFrame {
   QString BrowseFolder();
 
   const ombrix::studio::WizardFrameKeys& Keys() const { return keys_; }
+  // The shared key list (attached first).
+  ombrix::KeyLines& KeyList() { return *keys_.Lines(); }
 
   QScrollArea* ScrollBoxBase;
   QWidget* PanelBase;

@@ -42,6 +42,8 @@ class WizardFrameKeys {
 
   const std::string& FileName() const { return fileName_; }
   bool IsAttached() const { return keys_ != nullptr; }
+  // The attached list itself, for frames that edit whole lines; nullptr before Attach.
+  KeyLines* Lines() const { return keys_; }
 
  private:
   std::string fileName_;
