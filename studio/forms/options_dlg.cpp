@@ -44,7 +44,7 @@ TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent) {
     ombrix::studio::RunGuarded(prompts, [this] { btOkClick(); });
   });
   connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
-  resize(860, 620);
+  resize(960, 620);
 }
 
 bool TOptionsDlg::Setup(const std::string& screenFile, ombrix::studio::UserPrompts& prompts) {

@@ -57,12 +57,12 @@ QWidget* Options(const std::filesystem::path& scratch, int tab) {
 
 }  // namespace
 
-OMBRIX_WINDOW_SCENE(global_settings) { return GlobalSettings(scratch, 1); }
-OMBRIX_WINDOW_SCENE(global_settings_screen_saver) { return GlobalSettings(scratch, 2); }
-OMBRIX_WINDOW_SCENE(options_display) { return Options(scratch, 1); }
-OMBRIX_WINDOW_SCENE(options_emulator) { return Options(scratch, 6); }
+OMBRIX_WINDOW_SCENE(studio_global_settings) { return GlobalSettings(scratch, 1); }
+OMBRIX_WINDOW_SCENE(studio_global_settings_screen_saver) { return GlobalSettings(scratch, 2); }
+OMBRIX_WINDOW_SCENE(studio_options_display) { return Options(scratch, 1); }
+OMBRIX_WINDOW_SCENE(studio_options_emulator) { return Options(scratch, 6); }
 
-OMBRIX_WINDOW_SCENE(screen_properties) {
+OMBRIX_WINDOW_SCENE(studio_screen_properties) {
   const auto templates = scratch / "studio/Projects/EmulatorTemplates";
   Write(templates / "MAME.emutpl", "COMMANDLINE=-rompath [ROMDIR] [ROMNAME]\r\nROMEXTENSION=zip\r\n");
   Write(templates / "MAME_Closemul.emutpl", "COMMANDLINE=[ROMNAME]\r\n");
@@ -78,4 +78,4 @@ OMBRIX_WINDOW_SCENE(screen_properties) {
   return dlg;
 }
 
-OMBRIX_WINDOW_SCENE(password_dlg) { return new TPasswordDlg; }
+OMBRIX_WINDOW_SCENE(studio_password_dlg) { return new TPasswordDlg; }
