@@ -85,6 +85,12 @@ Flow Interpreter::RunCode(const Code& c, Frame& f) {
   const int32_t temps = c.first_temp;
   size_t pc = 0;
   const Regs regs{L, K, temps};
+  // a call's result into R[d] (none when d < 0), as a Let stores it when sub is 1
+  auto StoreResult = [&](const Ins& in, Variant r) {
+    if (in.d < 0) return;
+    if (in.sub && r.type == VT::Object) r = DefaultValue(r);
+    Put(regs.W(in.d), std::move(r));
+  };
   // threaded dispatch: each instruction jumps straight to the next one's code
   static const void* const kLabels[] = {
       &&op_Step, &&op_Tree, &&op_TreeExpr, &&op_Let, &&op_Move, &&op_MakeRef, &&op_Missing,
@@ -282,11 +288,7 @@ Flow Interpreter::RunCode(const Code& c, Frame& f) {
           op_Call: {
             const ProcEntry& pe = procs_[ins->a];
             if (!pe.proc) Throw(kErrTypeMismatch);
-            Variant r = CallWith(pe.proc, c.args.data() + ins->b, ins->c, L, K);
-            if (ins->d >= 0) {
-              if (ins->sub && r.type == VT::Object) r = DefaultValue(r);
-              Put(regs.W(ins->d), std::move(r));
-            }
+            StoreResult(*ins, CallWith(pe.proc, c.args.data() + ins->b, ins->c, L, K));
             ++pc;
             OMBRIX_NEXT();
           }
@@ -296,10 +298,7 @@ Flow Interpreter::RunCode(const Code& c, Frame& f) {
             Variant r;
             b.fn(*this, Args{L + ins->b, ins->c}, r);
             for (int32_t i = 0; i < ins->c; ++i) regs.Done(ins->b + i);
-            if (ins->d >= 0) {
-              if (ins->sub && r.type == VT::Object) r = DefaultValue(r);
-              Put(regs.W(ins->d), std::move(r));
-            }
+            StoreResult(*ins, std::move(r));
             ++pc;
             OMBRIX_NEXT();
           }

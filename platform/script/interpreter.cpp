@@ -29,6 +29,26 @@ struct DepthPop {
 
 }  // namespace
 
+// Runs body; a run-time error leaving it is marked with the statement it happened at (the
+// first frame that sees it marks it). The current statement is restored afterwards.
+template <typename Body>
+void Interpreter::Positioned(Body&& body) {
+  const Stmt* saved_stmt = cur_stmt_;
+  const Unit* saved_unit = cur_unit_;
+  try {
+    body();
+  } catch (PositionedError&) {
+    throw;
+  } catch (RuntimeError& e) {
+    PositionedError pe;
+    static_cast<RuntimeError&>(pe) = std::move(e);
+    pe.pos = {cur_stmt_, cur_unit_};
+    throw pe;
+  }
+  cur_stmt_ = saved_stmt;
+  cur_unit_ = saved_unit;
+}
+
 Interpreter::Interpreter() : stack_(1u << 16) { err_ = new ErrObject(); }
 
 Interpreter::~Interpreter() {
@@ -107,21 +127,10 @@ void Interpreter::RunUnit(const std::shared_ptr<Unit>& u) {
   f.locals = stack_.data() + base;
   f.proc = &u->top;
   f.unit = u.get();
-  const Stmt* saved_stmt = cur_stmt_;
-  const Unit* saved_unit = cur_unit_;
-  try {
+  Positioned([&] {
     AllocateFixedArrays(&u->top, f);
     ExecBlock(u->top.body, f);
-  } catch (PositionedError&) {
-    throw;
-  } catch (RuntimeError& e) {
-    PositionedError pe;
-    static_cast<RuntimeError&>(pe) = std::move(e);
-    pe.pos = {cur_stmt_, cur_unit_};
-    throw pe;
-  }
-  cur_stmt_ = saved_stmt;
-  cur_unit_ = saved_unit;
+  });
   if (depth_ == 1) retired_.clear();
 }
 
@@ -178,22 +187,11 @@ Variant Interpreter::RunFrame(const Proc* p, Instance* me, Fill&& fill) {
   f.proc = p;
   f.me = me;
   f.unit = p->unit;
-  const Stmt* saved_stmt = cur_stmt_;
-  const Unit* saved_unit = cur_unit_;
-  try {
+  Positioned([&] {
     if (!p->arrays.empty()) AllocateFixedArrays(p, f);
     Flow fl = code ? RunCode(*code, f) : ExecBlock(p->body, f);
     if (fl == Flow::ExitProc && f.resume_next) err_->Clear();
-  } catch (PositionedError&) {
-    throw;
-  } catch (RuntimeError& e) {
-    PositionedError pe;
-    static_cast<RuntimeError&>(pe) = std::move(e);
-    pe.pos = {cur_stmt_, cur_unit_};
-    throw pe;
-  }
-  cur_stmt_ = saved_stmt;
-  cur_unit_ = saved_unit;
+  });
   if (p->result_slot >= 0) return std::move(l[p->result_slot]);
   return Variant();
 }

@@ -106,6 +106,8 @@ class Interpreter {
   Variant CallWith(const Proc* p, const CallArg* args, int n, Variant* locals, const Variant* consts);
   template <typename Fill>
   Variant RunFrame(const Proc* p, Instance* me, Fill&& fill);
+  template <typename Body>
+  void Positioned(Body&& body);
   // The default value of an object (default member, no arguments); Nothing raises 91.
   Variant DefaultValue(const Variant& v);
   // Element of an array or default member of an object for v(args).
