@@ -91,7 +91,8 @@ Flow Interpreter::RunCode(const Code& c, Frame& f) {
     if (in.sub && r.type == VT::Object) r = DefaultValue(r);
     Put(regs.W(in.d), std::move(r));
   };
-  // threaded dispatch: each instruction jumps straight to the next one's code
+  // threaded dispatch: each instruction jumps straight to the next one's code (from outside
+  // the block of its own temporaries, which are destroyed first)
   static const void* const kLabels[] = {
       &&op_Step, &&op_Tree, &&op_TreeExpr, &&op_Let, &&op_Move, &&op_MakeRef, &&op_Missing,
       &&op_Bin, &&op_Add, &&op_Sub, &&op_Mul, &&op_Mod, &&op_IntDiv, &&op_Neg, &&op_Not,
@@ -118,8 +119,8 @@ Flow Interpreter::RunCode(const Code& c, Frame& f) {
             else if (fl == Flow::ExitFor && ins->a >= 0) pc = ins->a;
             else if (fl == Flow::ExitDo && ins->b >= 0) pc = ins->b;
             else return fl;
-            OMBRIX_NEXT();
           }
+          OMBRIX_NEXT();
           op_TreeExpr:
             L[ins->d] = Eval(c.exprs[ins->a], f);
             ++pc;
@@ -129,8 +130,8 @@ Flow Interpreter::RunCode(const Code& c, Frame& f) {
             if (v.type == VT::Object) v = DefaultValue(v);
             Put(regs.W(ins->d), std::move(v));
             ++pc;
-            OMBRIX_NEXT();
           }
+          OMBRIX_NEXT();
           op_Move:
             L[ins->d] = regs.R(ins->a);
             ++pc;
@@ -141,8 +142,8 @@ Flow Interpreter::RunCode(const Code& c, Frame& f) {
             t.type = VT::Ref;
             t.r = &L[ins->a].Deref();
             ++pc;
-            OMBRIX_NEXT();
           }
+          OMBRIX_NEXT();
           op_Missing:
             L[ins->d] = Variant::MakeMissing();
             ++pc;
@@ -156,8 +157,8 @@ Flow Interpreter::RunCode(const Code& c, Frame& f) {
     regs.Done(ins->a);                                                 \
     regs.Done(ins->b);                                                 \
     ++pc;                                                              \
-    OMBRIX_NEXT();                                                     \
-  }
+  }                                                                    \
+  OMBRIX_NEXT();
           OMBRIX_BIN_CASE(Add, FastBinaryOp<BinOp::Add>(*a, *b, dst))
           OMBRIX_BIN_CASE(Sub, FastBinaryOp<BinOp::Sub>(*a, *b, dst))
           OMBRIX_BIN_CASE(Mul, FastBinaryOp<BinOp::Mul>(*a, *b, dst))
@@ -174,15 +175,15 @@ Flow Interpreter::RunCode(const Code& c, Frame& f) {
             else a = Negate(a);
             Put(regs.W(ins->d), std::move(a));
             ++pc;
-            OMBRIX_NEXT();
           }
+          OMBRIX_NEXT();
           op_Not: {
             Variant a = regs.Take(ins->a);
             if (a.type == VT::Object) a = DefaultValue(a);
             regs.W(ins->d) = LogicalNot(a);
             ++pc;
-            OMBRIX_NEXT();
           }
+          OMBRIX_NEXT();
           op_ElemGet: {
             const Variant* k = &regs.R(ins->b);
             Variant hk;
@@ -203,8 +204,8 @@ Flow Interpreter::RunCode(const Code& c, Frame& f) {
             if (ins->sub && r.type == VT::Object) r = DefaultValue(r);
             Put(regs.W(ins->d), std::move(r));
             ++pc;
-            OMBRIX_NEXT();
           }
+          OMBRIX_NEXT();
           op_ElemSet: {
             Variant value = regs.Take(ins->d);
             if (value.type == VT::Object) value = DefaultValue(value);
@@ -218,8 +219,8 @@ Flow Interpreter::RunCode(const Code& c, Frame& f) {
               Assign(c.stmts[ins->c]->target, std::move(value), false, f);  // the index is pure
             }
             ++pc;
-            OMBRIX_NEXT();
           }
+          OMBRIX_NEXT();
           op_Jmp:
             pc = static_cast<size_t>(ins->t);
             OMBRIX_NEXT();
@@ -230,8 +231,8 @@ Flow Interpreter::RunCode(const Code& c, Frame& f) {
             bool t = Truth(*v);
             regs.Done(ins->a);
             pc = t == (ins->sub != 0) ? static_cast<size_t>(ins->t) : pc + 1;
-            OMBRIX_NEXT();
           }
+          OMBRIX_NEXT();
           op_JmpCmp: {
             const Variant* a = &regs.R(ins->a);
             const Variant* b = &regs.R(ins->b);
@@ -247,8 +248,8 @@ Flow Interpreter::RunCode(const Code& c, Frame& f) {
             regs.Done(ins->a);
             regs.Done(ins->b);
             pc = t == (ins->sub != 0) ? static_cast<size_t>(ins->t) : pc + 1;
-            OMBRIX_NEXT();
           }
+          OMBRIX_NEXT();
           op_JmpCmpElem: {
             // as ElemGet then JmpCmp, reading a number element where it is
             const Variant& k = regs.R(ins->b);
@@ -283,15 +284,15 @@ Flow Interpreter::RunCode(const Code& c, Frame& f) {
               t = CompareTruth(static_cast<BinOp>(ins->c), *a, *b);
             }
             pc = t == (ins->sub != 0) ? static_cast<size_t>(ins->t) : pc + 1;
-            OMBRIX_NEXT();
           }
+          OMBRIX_NEXT();
           op_Call: {
             const ProcEntry& pe = procs_[ins->a];
             if (!pe.proc) Throw(kErrTypeMismatch);
             StoreResult(*ins, CallWith(pe.proc, c.args.data() + ins->b, ins->c, L, K));
             ++pc;
-            OMBRIX_NEXT();
           }
+          OMBRIX_NEXT();
           op_Builtin: {
             const Builtin& b = BuiltinAt(ins->a);
             if (ins->c < b.min_args || ins->c > b.max_args) Throw(kErrWrongArgs);
@@ -300,8 +301,8 @@ Flow Interpreter::RunCode(const Code& c, Frame& f) {
             for (int32_t i = 0; i < ins->c; ++i) regs.Done(ins->b + i);
             StoreResult(*ins, std::move(r));
             ++pc;
-            OMBRIX_NEXT();
           }
+          OMBRIX_NEXT();
           op_ForPrep: {
             // the bounds as the tree's For takes them: values, strings as numbers
             Variant from = regs.Take(ins->a), to = regs.Take(ins->b), step = regs.Take(ins->c);
@@ -332,8 +333,8 @@ Flow Interpreter::RunCode(const Code& c, Frame& f) {
               runs = s >= 0 ? cur <= e : cur >= e;
             }
             pc = runs ? pc + 1 : static_cast<size_t>(ins->t);
-            OMBRIX_NEXT();
           }
+          OMBRIX_NEXT();
           op_ForNext: {
             if (step_budget && --budget_left_ < 0) Throw(kErrBudget);
             const Variant& end = L[ins->e];
@@ -358,8 +359,8 @@ Flow Interpreter::RunCode(const Code& c, Frame& f) {
               runs = ToDouble(st) >= 0 ? now <= end.d : now >= end.d;
             }
             pc = runs ? static_cast<size_t>(ins->t) : pc + 1;
-            OMBRIX_NEXT();
           }
+          OMBRIX_NEXT();
           op_Ret:
             return Flow::ExitProc;
           op_End:
