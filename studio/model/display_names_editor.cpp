@@ -112,11 +112,10 @@ std::vector<std::string> DisplayNamesEditor::RomNames(UserPrompts& prompts, bool
   std::vector<std::string> names;
   const std::string romDir = GetKeyFromFile(screenPath_, "ROMDIR");
   folderExists = fs::IsDirectory(romDir);
-  if (!folderExists) {
-    prompts.ShowMessage(kNoRomFolder);
-    return names;
-  }
+  if (!folderExists) return names;
+  prompts.BeginWait();
   for (const auto& file : ScreenRomFiles(screenPath_, romDir)) names.push_back(StripLastExtension(file));
+  prompts.EndWait();
   return names;
 }
 
@@ -130,6 +129,7 @@ void DisplayNamesEditor::Show(UserPrompts& prompts) {
   }
   bool folderExists = false;
   for (auto& name : RomNames(prompts, folderExists)) rows_.push_back({name + " ", name, false});
+  if (!folderExists) prompts.ShowMessage(kNoRomFolder);
 }
 
 void DisplayNamesEditor::SetValue(size_t row, std::string value) {
@@ -141,8 +141,11 @@ void DisplayNamesEditor::Refresh(UserPrompts& prompts) {
   dictionaryPath_ = GetKeyFromFile(screenPath_, "DICTIONNARY");
   if (fs::FileExists(dictionaryPath_)) LoadDictionary();
   bool folderExists = false;
-  prompts.BeginWait();
   const std::vector<std::string> names = RomNames(prompts, folderExists);
+  if (!folderExists) {
+    prompts.ShowMessage(kNoRomFolder);
+    return;
+  }
   std::unordered_map<std::string, bool> present;
   for (const auto& row : rows_)
     if (!row.kept) present.emplace(RowKey(row.key), true);
@@ -152,7 +155,6 @@ void DisplayNamesEditor::Refresh(UserPrompts& prompts) {
     rows_.push_back({name + " ", name, false});
     ++added;
   }
-  prompts.EndWait();
   if (added > 0) prompts.ShowMessage(std::to_string(added) + " new rom(s) added");
 }
 

@@ -83,6 +83,8 @@ class DisplayNamesEditor {
 
  private:
   void LoadDictionary();
+  // The ROM files' names without extension, listed under the wait cursor; none when ROMDIR
+  // is not a folder (`folderExists` false).
   std::vector<std::string> RomNames(UserPrompts& prompts, bool& folderExists) const;
 
   std::string screenPath_;

@@ -45,7 +45,9 @@ bool GameListEditor::Show(UserPrompts& prompts) {
     prompts.ShowMessage("Rom Directory defined in your screen does not exists!");
     return false;
   }
+  prompts.BeginWait();
   roms_.Assign(ScreenRomFiles(screenPath_, romDir));
+  prompts.EndWait();
 
   filterChoices_ = FilterNames(startFolder_);
   filterChoices_.emplace_back(kNoFilter);

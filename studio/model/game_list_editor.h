@@ -29,8 +29,9 @@ class GameListEditor {
   // Off: the game list; on: the exclusion list. Set after Setup, before Show.
   bool ExcludeMode = false;
 
-  // Fills both lists and the filter choices. False, after "Rom Directory defined in your
-  // screen does not exists!", when ROMDIR is not a folder: the dialog closes.
+  // Fills both lists (the ROM folder listed under the wait cursor) and the filter choices.
+  // False, after "Rom Directory defined in your screen does not exists!", when ROMDIR is
+  // not a folder: the dialog closes.
   bool Show(UserPrompts& prompts);
   std::string Caption() const;  // "Game List Editor" or "Exclude List Editor"
 
