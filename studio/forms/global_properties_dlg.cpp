@@ -1,12 +1,11 @@
 #include "studio/forms/global_properties_dlg.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "studio/forms/option_controls.h"
 #include "studio/forms/options_global_frames.h"
-#include "studio/forms/qt_prompts.h"
 #include "studio/model/file_error.h"
 #include "studio/model/key_value_file.h"
 #include "studio/model/user_prompts.h"
@@ -26,18 +25,9 @@ TGlobalPropertiesDlg::TGlobalPropertiesDlg(TPasswordDlg* passwordDlg, QWidget* p
   PageControl->addTab(ScreenSaver2Frame, QStringLiteral("Screen Saver"));
   PageControl->addTab(InputOptionFrame, QStringLiteral("Input Options"));
   layout->addWidget(PageControl);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  btOk = new QPushButton(QStringLiteral("Ok"), this);
-  btCancel = new QPushButton(QStringLiteral("Cancel"), this);
-  buttons->addWidget(btOk);
-  buttons->addWidget(btCancel);
-  layout->addLayout(buttons);
-  connect(btOk, &QPushButton::clicked, this, [this] {
-    ombrix::studio::QtUserPrompts prompts(this);
-    ombrix::studio::RunGuarded(prompts, [this] { btOkClick(); });
-  });
-  connect(btCancel, &QPushButton::clicked, this, [this] { btCancelClick(); });
+  const auto buttons = ombrix::studio::AddOkCancel(this, layout, "Ok", [this](auto&) { btOkClick(); });
+  btOk = buttons.ok;
+  btCancel = buttons.cancel;
   resize(560, 620);
 }
 

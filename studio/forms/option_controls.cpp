@@ -5,7 +5,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFileDialog>
+#include <QDialog>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <algorithm>
 
+#include "studio/forms/list_editor_widgets.h"
 #include "studio/forms/qt_prompts.h"
 #include "studio/model/file_error.h"
 #include "studio/model/options_screen_frames.h"
@@ -134,9 +135,27 @@ void FontColourField::ShowColour() {
 
 void SetOptionChoosers(OptionChoosers choosers) { Choosers() = std::move(choosers); }
 
+OkCancel AddOkCancel(QDialog* dialog, QBoxLayout* layout, const char* okCaption,
+                     std::function<void(UserPrompts&)> onOk) {
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  OkCancel buttons{new QPushButton(QString::fromLatin1(okCaption), dialog),
+                   new QPushButton(QStringLiteral("Cancel"), dialog)};
+  buttons.ok->setObjectName(QStringLiteral("btOk"));
+  buttons.cancel->setObjectName(QStringLiteral("btCancel"));
+  row->addWidget(buttons.ok);
+  row->addWidget(buttons.cancel);
+  layout->addLayout(row);
+  QObject::connect(buttons.ok, &QPushButton::clicked, dialog, [dialog, onOk = std::move(onOk)] {
+    QtUserPrompts prompts(dialog);
+    RunGuarded(prompts, [&] { onOk(prompts); });
+  });
+  QObject::connect(buttons.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+  return buttons;
+}
+
 QString ChooseOpenFile(QWidget* owner, const QString& filter) {
-  if (Choosers().openFile) return Choosers().openFile(owner, filter);
-  return QFileDialog::getOpenFileName(owner, QString(), QString(), QtFilter(filter));
+  return ChooseFileToOpen(owner, QString(), QString(), QtFilter(filter));
 }
 
 std::optional<QFont> ChooseFont(QWidget* owner, const QFont& initial) {
@@ -160,10 +179,13 @@ void SetFieldBytes(QLineEdit* edit, const std::string& bytes) {
 }
 
 std::string FieldBytes(const QLineEdit* edit) {
+  const std::string bytes = edit->property("fileBytes").toByteArray().toStdString();
   if (edit->property("fileShown").toString() == edit->text() && edit->property("fileBytes").isValid())
-    return edit->property("fileBytes").toByteArray().toStdString();
-  return FileText(edit->text());
+    return bytes;
+  return EncodedLike(bytes, edit->text());
 }
+
+void SetFieldPath(QLineEdit* edit, const QString& path) { SetFieldBytes(edit, PathBytes(path)); }
 
 int CheckedId(const QButtonGroup* group) { return group->checkedId(); }
 
@@ -192,32 +214,13 @@ void OptionBindings::Check(std::string_view key, QCheckBox* box) {
                        [&v, box] { box->setChecked(v.checked); }});
 }
 
-void OptionBindings::AddText(std::string_view key, std::function<QString()> get,
-                             std::function<void(const QString&)> set) {
-  model_[key];  // the key must be in the table
-  const size_t index = texts_.size();
-  texts_.push_back({std::string(key), std::move(get), std::move(set), {}, {}});
-  bindings_.push_back(
-      {[this, index] {
-         TextBinding& t = texts_[index];
-         const QString now = t.get();
-         model_[t.key].text = now == t.shown ? t.bytes : FileText(now);
-       },
-       [this, index] {
-         TextBinding& t = texts_[index];
-         t.bytes = model_[t.key].text;
-         t.shown = DisplayText(t.bytes);
-         t.set(t.shown);
-       }});
-}
-
 void OptionBindings::Text(std::string_view key, QLineEdit* edit) {
-  AddText(key, [edit] { return edit->text(); }, [edit](const QString& s) { edit->setText(s); });
+  RowValue& v = model_[key];
+  bindings_.push_back({[&v, edit] { v.text = FieldBytes(edit); },
+                       [&v, edit] { SetFieldBytes(edit, v.text); }});
 }
 
-void OptionBindings::Text(std::string_view key, TextSpinEdit* edit) {
-  AddText(key, [edit] { return edit->Text(); }, [edit](const QString& s) { edit->SetText(s); });
-}
+void OptionBindings::Text(std::string_view key, TextSpinEdit* edit) { Text(key, edit->Edit()); }
 
 void OptionBindings::Number(std::string_view key, QSpinBox* spin) {
   RowValue& v = model_[key];

@@ -16,8 +16,11 @@
 #include <vector>
 
 #include "studio/model/option_rows.h"
+#include "studio/model/user_prompts.h"
 
+class QBoxLayout;
 class QButtonGroup;
+class QDialog;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -40,6 +43,7 @@ class TextSpinEdit : public QAbstractSpinBox {
   TextSpinEdit(int min, int max, int step, QWidget* parent = nullptr);
   QString Text() const;
   void SetText(const QString& text);
+  QLineEdit* Edit() const { return lineEdit(); }
   void stepBy(int steps) override;
   QValidator::State validate(QString& input, int& pos) const override;
 
@@ -76,23 +80,37 @@ class FontColourField : public QWidget {
   int pointSize_;  // as the file holds it; shown when above 0
 };
 
-// The dialogs the frames open; a test may put its own in place of each (an empty function
-// means the real dialog).
+// The font and colour dialogs the font fields open; a test may put its own in place of each
+// (an empty function means the real dialog).
 struct OptionChoosers {
-  // An existing file, or an empty text on cancel. `filter` is in the "Text|*.x;*.y|..." form.
-  std::function<QString(QWidget* owner, const QString& filter)> openFile;
   std::function<std::optional<QFont>(QWidget* owner, const QFont& initial)> font;
   std::function<std::optional<QColor>(QWidget* owner, const QColor& initial)> colour;
 };
 void SetOptionChoosers(OptionChoosers choosers);
-QString ChooseOpenFile(QWidget* owner, const QString& filter);
 std::optional<QFont> ChooseFont(QWidget* owner, const QFont& initial);
 std::optional<QColor> ChooseColour(QWidget* owner, const QColor& initial);
 
+// The dialogs' "Ok" (or "OK") and "Cancel" buttons at the right end of a new row of
+// `layout`: Cancel closes with cancel, OK runs `onOk` with the dialog's message boxes, a file
+// or conversion error it raises shown and ending it (RunGuarded).
+struct OkCancel {
+  QPushButton* ok;
+  QPushButton* cancel;
+};
+OkCancel AddOkCancel(QDialog* dialog, QBoxLayout* layout, const char* okCaption,
+                     std::function<void(UserPrompts&)> onOk);
+
+// A file to open through the studio's file dialog (ChooseFileToOpen), `filter` in the
+// "Text|*.x;*.y|..." form; an empty text on cancel.
+QString ChooseOpenFile(QWidget* owner, const QString& filter);
+
 // A text field set from a file's bytes, and the bytes it stands for: those it was set from
-// while its text is unchanged, else its text in the files' encoding (FileText).
+// while its text is unchanged, else the edited text in the encoding of those bytes
+// (EncodedLike).
 void SetFieldBytes(QLineEdit* edit, const std::string& bytes);
 std::string FieldBytes(const QLineEdit* edit);
+// A field set to a path a dialog chose: the bytes the file system names it by.
+void SetFieldPath(QLineEdit* edit, const QString& path);
 
 // The id of the checked button of an exclusive group (-1 for none), and checking the button
 // of an id, or none for -1 (the group stays exclusive).
@@ -104,8 +122,7 @@ QColor ColourOf(int colourRef, const QColor& windowText);
 int ColourRefOf(const QColor& colour);
 
 // Moves values between a frame's controls and its key table, key by key. Text controls keep
-// the file's bytes while their text is not edited (a text is shown as UTF-8 or
-// Windows-1252, and written back as it was read).
+// the file's bytes (SetFieldBytes / FieldBytes).
 class OptionBindings {
  public:
   explicit OptionBindings(OptionFrameModel& model) : model_(model) {}
@@ -129,20 +146,8 @@ class OptionBindings {
   void Save(KeyLines& keys);
 
  private:
-  // A text control: how to read and set its text, and the bytes it was last set from.
-  struct TextBinding {
-    std::string key;
-    std::function<QString()> get;
-    std::function<void(const QString&)> set;
-    QString shown;
-    std::string bytes;
-  };
-  void AddText(std::string_view key, std::function<QString()> get,
-               std::function<void(const QString&)> set);
-
   OptionFrameModel& model_;
   std::vector<std::pair<std::function<void()>, std::function<void()>>> bindings_;
-  std::vector<TextBinding> texts_;
 };
 
 // Lays a frame's controls out in one group box, one row each (caption, control, button or

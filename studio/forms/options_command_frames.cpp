@@ -43,7 +43,7 @@ QByteArray Bytes(const std::string& text) {
 
 }  // namespace
 
-TAutomaticCommandFrame::TAutomaticCommandFrame(QWidget* parent) : TOmbrixWizardFrame(parent) {
+TAutomaticCommandFrame::TAutomaticCommandFrame(QWidget* parent) : TOptionTableFrame(parent) {
   FrameLayout form(PanelBase, QStringLiteral("Automatic External Commands"), bindings_);
   AddRows(form, {{"USEPRERUNCOMMAND", "Run program before launching game"},
                  {"PRERUNCOMMAND", nullptr},
@@ -61,7 +61,7 @@ TAutomaticCommandFrame::TAutomaticCommandFrame(QWidget* parent) : TOmbrixWizardF
   bindings_.FromModel();
 }
 
-TUserCommandFrame::TUserCommandFrame(QWidget* parent) : TOmbrixWizardFrame(parent) {
+TUserCommandFrame::TUserCommandFrame(QWidget* parent) : TOptionTableFrame(parent) {
   FrameLayout form(PanelBase, QStringLiteral("User Action Commands"), bindings_);
   AddRows(form, {{"USECUSTOM1COMMAND", "Run program when custom1 key is pressed"},
                  {"CUSTOM1COMMAND", nullptr},
@@ -78,7 +78,7 @@ TUserCommandFrame::TUserCommandFrame(QWidget* parent) : TOmbrixWizardFrame(paren
   bindings_.FromModel();
 }
 
-THQVideoFrame::THQVideoFrame(QWidget* parent) : TOmbrixWizardFrame(parent) {
+THQVideoFrame::THQVideoFrame(QWidget* parent) : TOptionTableFrame(parent) {
   FrameLayout form(PanelBase, QString(), bindings_);
   const std::pair<const char*, const char*> zones[] = {
       {"", "HQ Video are used for SNAP"},
@@ -92,7 +92,7 @@ THQVideoFrame::THQVideoFrame(QWidget* parent) : TOmbrixWizardFrame(parent) {
   bindings_.FromModel();
 }
 
-TEmulatorOptionFrame::TEmulatorOptionFrame(QWidget* parent) : TOmbrixWizardFrame(parent) {
+TEmulatorOptionFrame::TEmulatorOptionFrame(QWidget* parent) : TOptionTableFrame(parent) {
   FrameLayout form(PanelBase, QStringLiteral("Emulator Options"), bindings_);
   form.Check("QuoteParams", "CheckBoxQuoteParams", "Quote Parameters");
   form.Check("USEROMEXTENSION", "CheckBoxUSEROMEXTENSION", "Send Rom Extension to emulator");
@@ -144,7 +144,7 @@ TEmulatorOptionFrame::TEmulatorOptionFrame(QWidget* parent) : TOmbrixWizardFrame
   bindings_.FromModel();
   connect(BtAddExt, &QPushButton::clicked, this, [this] {
     auto* item = new QListWidgetItem(EditROMEXTENSION->text(), ListExtensions);
-    item->setData(Qt::UserRole, Bytes(FileText(EditROMEXTENSION->text())));
+    item->setData(Qt::UserRole, Bytes(FieldBytes(EditROMEXTENSION)));
   });
   connect(Button3, &QPushButton::clicked, this, [this] { delete ListExtensions->currentItem(); });
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "studio/forms/option_controls.h"
-#include "studio/forms/wizard_frame.h"
+#include "studio/forms/option_table_frame.h"
 #include "studio/model/options_screen_frames.h"
 
 class QCheckBox;
@@ -15,46 +15,28 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-class TAutomaticCommandFrame : public TOmbrixWizardFrame {
+class TAutomaticCommandFrame : public TOptionTableFrame<ombrix::studio::AutomaticCommandModel> {
   Q_OBJECT
 
  public:
   explicit TAutomaticCommandFrame(QWidget* parent = nullptr);
-  void LoadSettings() override { bindings_.Load(KeyList()); }
-  void SaveSettings() override { bindings_.Save(KeyList()); }
-
- private:
-  ombrix::studio::AutomaticCommandModel model_;
-  ombrix::studio::OptionBindings bindings_{model_};
 };
 
-class TUserCommandFrame : public TOmbrixWizardFrame {
+class TUserCommandFrame : public TOptionTableFrame<ombrix::studio::UserCommandModel> {
   Q_OBJECT
 
  public:
   explicit TUserCommandFrame(QWidget* parent = nullptr);
-  void LoadSettings() override { bindings_.Load(KeyList()); }
-  void SaveSettings() override { bindings_.Save(KeyList()); }
-
- private:
-  ombrix::studio::UserCommandModel model_;
-  ombrix::studio::OptionBindings bindings_{model_};
 };
 
-class THQVideoFrame : public TOmbrixWizardFrame {
+class THQVideoFrame : public TOptionTableFrame<ombrix::studio::HQVideoModel> {
   Q_OBJECT
 
  public:
   explicit THQVideoFrame(QWidget* parent = nullptr);
-  void LoadSettings() override { bindings_.Load(KeyList()); }
-  void SaveSettings() override { bindings_.Save(KeyList()); }
-
- private:
-  ombrix::studio::HQVideoModel model_;
-  ombrix::studio::OptionBindings bindings_{model_};
 };
 
-class TEmulatorOptionFrame : public TOmbrixWizardFrame {
+class TEmulatorOptionFrame : public TOptionTableFrame<ombrix::studio::EmulatorOptionModel> {
   Q_OBJECT
 
  public:
@@ -63,7 +45,6 @@ class TEmulatorOptionFrame : public TOmbrixWizardFrame {
   // order) before loading, then selects the stored TRANSFILE again (added to the list when
   // it names no file there); nothing is selected for an empty one.
   void LoadSettings() override;
-  void SaveSettings() override { bindings_.Save(KeyList()); }
 
   QComboBox* ComboBoxTRANSFILE;
   QLineEdit* EditROMEXTENSION;
@@ -73,7 +54,4 @@ class TEmulatorOptionFrame : public TOmbrixWizardFrame {
 
  private:
   void FillTransFiles();
-
-  ombrix::studio::EmulatorOptionModel model_;
-  ombrix::studio::OptionBindings bindings_{model_};
 };

@@ -23,7 +23,7 @@ bool OpenWithTextEditor(const std::string& path) {
 
 // ------------------------------------------------------------------ TOption1Frame
 
-TOption1Frame::TOption1Frame(QWidget* parent) : TOmbrixWizardFrame(parent) {
+TOption1Frame::TOption1Frame(QWidget* parent) : TOptionTableFrame(parent) {
   FrameLayout form(PanelBase, QString(), bindings_);
   CheckBoxKEEPRATIO = form.Check("KEEPRATIO", "CheckBoxKEEPRATIO",
                                  "Keep Aspect Ratio for Snap, Flyer, Marquee etc..");
@@ -43,7 +43,7 @@ TOption1Frame::TOption1Frame(QWidget* parent) : TOmbrixWizardFrame(parent) {
 
 // ------------------------------------------------------------------ TOption2Frame
 
-TOption2Frame::TOption2Frame(QWidget* parent) : TOmbrixWizardFrame(parent) {
+TOption2Frame::TOption2Frame(QWidget* parent) : TOptionTableFrame(parent) {
   FrameLayout form(PanelBase, QStringLiteral("Video options"), bindings_);
   CheckBoxHIDEEMULATORRUN =
       form.Check("HIDEEMULATORRUN", "CheckBoxHIDEEMULATORRUN", "Hide Emulator loading");
@@ -77,7 +77,7 @@ TOption2Frame::TOption2Frame(QWidget* parent) : TOmbrixWizardFrame(parent) {
   bindings_.FromModel();
   connect(btLOADINGSCREEN, &QPushButton::clicked, this, [this] {
     const QString file = ChooseOpenFile(window(), QStringLiteral("image files|*.png;*.jpg;*.bmp"));
-    if (!file.isEmpty()) EditLOADINGSCREEN->setText(file);
+    if (!file.isEmpty()) SetFieldPath(EditLOADINGSCREEN, file);
   });
   connect(btAutorotate, &QPushButton::clicked, this, [] {
     const std::string metadata = ombrix::JoinPathText(StudioFolder(), "metadata");
@@ -87,7 +87,7 @@ TOption2Frame::TOption2Frame(QWidget* parent) : TOmbrixWizardFrame(parent) {
 
 // ------------------------------------------------------------------ TOptions4Frame
 
-TOptions4Frame::TOptions4Frame(QWidget* parent) : TOmbrixWizardFrame(parent) {
+TOptions4Frame::TOptions4Frame(QWidget* parent) : TOptionTableFrame(parent) {
   FrameLayout form(PanelBase, QStringLiteral("Smart Text"), bindings_);
   CheckBoxUSESMARTTEXT =
       form.Check("USESMARTTEXT", "CheckBoxUSESMARTTEXT", "Use smart game title display");

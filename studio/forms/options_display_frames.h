@@ -3,7 +3,7 @@
 #pragma once
 
 #include "studio/forms/option_controls.h"
-#include "studio/forms/wizard_frame.h"
+#include "studio/forms/option_table_frame.h"
 #include "studio/model/options_screen_frames.h"
 
 class QCheckBox;
@@ -11,13 +11,11 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class TOption1Frame : public TOmbrixWizardFrame {
+class TOption1Frame : public TOptionTableFrame<ombrix::studio::Option1Model> {
   Q_OBJECT
 
  public:
   explicit TOption1Frame(QWidget* parent = nullptr);
-  void LoadSettings() override { bindings_.Load(KeyList()); }
-  void SaveSettings() override { bindings_.Save(KeyList()); }
 
   QCheckBox* CheckBoxKEEPRATIO;
   QCheckBox* CheckBoxUseUserList;
@@ -28,19 +26,13 @@ class TOption1Frame : public TOmbrixWizardFrame {
   QCheckBox* CheckBoxCOCKTAIL;
   QCheckBox* CheckBoxMIRRORSCREEN;
   QCheckBox* CheckBoxSorted2;
-
- private:
-  ombrix::studio::Option1Model model_;
-  ombrix::studio::OptionBindings bindings_{model_};
 };
 
-class TOption2Frame : public TOmbrixWizardFrame {
+class TOption2Frame : public TOptionTableFrame<ombrix::studio::Option2Model> {
   Q_OBJECT
 
  public:
   explicit TOption2Frame(QWidget* parent = nullptr);
-  void LoadSettings() override { bindings_.Load(KeyList()); }
-  void SaveSettings() override { bindings_.Save(KeyList()); }
 
   QCheckBox* CheckBoxHIDEEMULATORRUN;
   QCheckBox* CheckBoxLOADINGSCREEN;
@@ -53,29 +45,19 @@ class TOption2Frame : public TOmbrixWizardFrame {
   QCheckBox* CheckBoxAUTOROTATE;
   QComboBox* ComboBoxAUTOROTATE;
   QPushButton* btAutorotate;
-
- private:
-  ombrix::studio::Option2Model model_;
-  ombrix::studio::OptionBindings bindings_{model_};
 };
 
-class TOptions4Frame : public TOmbrixWizardFrame {
+class TOptions4Frame : public TOptionTableFrame<ombrix::studio::Options4Model> {
   Q_OBJECT
 
  public:
   explicit TOptions4Frame(QWidget* parent = nullptr);
-  void LoadSettings() override { bindings_.Load(KeyList()); }
-  void SaveSettings() override { bindings_.Save(KeyList()); }
 
   QCheckBox* CheckBoxUSESMARTTEXT;
   ombrix::studio::TextSpinEdit* SpinEditSMARTTEXTFONTOFFSET;   // "Y:"
   ombrix::studio::TextSpinEdit* SpinEditSMARTTEXTFONTOFFSETX;  // "X:"
   QCheckBox* CheckBoxUSESMARTTEXTFONTNAME;
   ombrix::studio::FontColourField* SmartTextFont;  // EditSMARTTEXTFONTNAME and btFont
-
- private:
-  ombrix::studio::Options4Model model_;
-  ombrix::studio::OptionBindings bindings_{model_};
 };
 
 namespace ombrix::studio {

@@ -1,13 +1,12 @@
 #include "studio/forms/options_dlg.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "studio/forms/options_command_frames.h"
 #include "studio/forms/options_display_frames.h"
-#include "studio/forms/qt_prompts.h"
+#include "studio/forms/option_controls.h"
 
 TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("OptionsDlg"));
@@ -29,21 +28,12 @@ TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent) {
   PageControl->addTab(HQVideoFrame, QStringLiteral("HQVideo "));
   PageControl->addTab(EmulatorOptionFrame, QStringLiteral("Emulator options"));
   layout->addWidget(PageControl);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  btOk = new QPushButton(QStringLiteral("Ok"), this);
-  btCancel = new QPushButton(QStringLiteral("Cancel"), this);
-  buttons->addWidget(btOk);
-  buttons->addWidget(btCancel);
-  layout->addLayout(buttons);
+  const auto buttons = ombrix::studio::AddOkCancel(this, layout, "Ok", [this](auto&) { btOkClick(); });
+  btOk = buttons.ok;
+  btCancel = buttons.cancel;
   host_ = std::make_unique<ombrix::studio::WizardFrameHost>(std::vector<TOmbrixWizardFrame*>{
       Option1Frame, Option2Frame, Options4Frame, UserCommandFrame, HQVideoFrame,
       EmulatorOptionFrame, AutomaticCommandFrame});
-  connect(btOk, &QPushButton::clicked, this, [this] {
-    ombrix::studio::QtUserPrompts prompts(this);
-    ombrix::studio::RunGuarded(prompts, [this] { btOkClick(); });
-  });
-  connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
   resize(960, 620);
 }
 

@@ -51,7 +51,7 @@ QWidget* WithUnit(QWidget* parent, QWidget* control, const char* unit) {
 
 // ------------------------------------------------------------------ TGlobalSettingsFrame
 
-TGlobalSettingsFrame::TGlobalSettingsFrame(QWidget* parent) : TOmbrixWizardFrame(parent) {
+TGlobalSettingsFrame::TGlobalSettingsFrame(QWidget* parent) : TOptionTableFrame(parent) {
   FrameLayout form(PanelBase, QStringLiteral("Global Settings"), bindings_);
   CheckBoxSHUTDOWN = form.Check("SHUTDOWN", "CheckBoxSHUTDOWN", "Shutdown PC when Ombrix Exits ");
   CheckBoxSHUTDOWN->hide();
@@ -83,13 +83,10 @@ TGlobalSettingsFrame::TGlobalSettingsFrame(QWidget* parent) : TOmbrixWizardFrame
   bindings_.FromModel();
 }
 
-void TGlobalSettingsFrame::LoadSettings() { bindings_.Load(KeyList()); }
-void TGlobalSettingsFrame::SaveSettings() { bindings_.Save(KeyList()); }
-
 // ------------------------------------------------------------------ Toption3Frame
 
 Toption3Frame::Toption3Frame(TPasswordDlg* passwordDlg, QWidget* parent)
-    : TOmbrixWizardFrame(parent), passwordDlg_(passwordDlg ? passwordDlg : new TPasswordDlg(this)) {
+    : TOptionTableFrame(parent), passwordDlg_(passwordDlg ? passwordDlg : new TPasswordDlg(this)) {
   FrameLayout form(PanelBase, QStringLiteral("Global Options"), bindings_);
   CheckBoxPASSWORDENABLED =
       form.Check("PASSWORDENABLED", "CheckBoxPASSWORDENABLED", "Ask password on exit");
@@ -123,12 +120,9 @@ Toption3Frame::Toption3Frame(TPasswordDlg* passwordDlg, QWidget* parent)
   connect(BtDefinePwd, &QPushButton::clicked, this, [this] { BtDefinePwdClick(); });
   connect(BtIntroAvi, &QPushButton::clicked, this, [this] {
     const QString file = ChooseOpenFile(window(), QStringLiteral("(*.avi)|*.avi"));
-    if (!file.isEmpty()) EditINTROAVIFILE->setText(file);
+    if (!file.isEmpty()) SetFieldPath(EditINTROAVIFILE, file);
   });
 }
-
-void Toption3Frame::LoadSettings() { bindings_.Load(KeyList()); }
-void Toption3Frame::SaveSettings() { bindings_.Save(KeyList()); }
 
 void Toption3Frame::BtDefinePwdClick() {
   if (!passwordDlg_->Capture()) return;  // closed early: the field keeps its sequence
@@ -201,9 +195,9 @@ TScreenSaver2Frame::TScreenSaver2Frame(QWidget* parent) : QFrame(parent) {
       });
   bindings_.FromModel();
   connect(ButtonScreenSaverDIR, &QPushButton::clicked, this,
-          [this] { EditSCREENSAVERDIR->setText(BrowseFolder()); });
+          [this] { SetFieldPath(EditSCREENSAVERDIR, BrowseFolder()); });
   connect(bitscreensavervideo2, &QPushButton::clicked, this,
-          [this] { EditScreenSaverVideoFolder->setText(BrowseFolder()); });
+          [this] { SetFieldPath(EditScreenSaverVideoFolder, BrowseFolder()); });
 }
 
 void TScreenSaver2Frame::Attach(const std::string& fileName, ombrix::KeyLines& keyList) {
@@ -219,7 +213,7 @@ void TScreenSaver2Frame::SaveSettings() { bindings_.Save(*keys_.Lines()); }
 
 // ------------------------------------------------------------------ TInputOptionFrame
 
-TInputOptionFrame::TInputOptionFrame(QWidget* parent) : TOmbrixWizardFrame(parent) {
+TInputOptionFrame::TInputOptionFrame(QWidget* parent) : TOptionTableFrame(parent) {
   FrameLayout form(PanelBase, QStringLiteral("Controles"), bindings_);
   QWidget* box = form.Box();
   RadioKeyboard = Radio(box, "RadioKeyboard", "Keyboard / Joystick / Wheel");
@@ -255,6 +249,3 @@ TInputOptionFrame::TInputOptionFrame(QWidget* parent) : TOmbrixWizardFrame(paren
                    [this] { SetCheckedId(devices_, model_.mouseType); });
   bindings_.FromModel();
 }
-
-void TInputOptionFrame::LoadSettings() { bindings_.Load(KeyList()); }
-void TInputOptionFrame::SaveSettings() { bindings_.Save(KeyList()); }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "studio/forms/option_controls.h"
-#include "studio/forms/wizard_frame.h"
+#include "studio/forms/option_table_frame.h"
 #include "studio/model/options_global_frames.h"
 #include "studio/model/wizard_frame_keys.h"
 
@@ -21,13 +21,11 @@ class QSpinBox;
 class TPasswordDlg;
 
 // "Video Options": the resolution as an ArcadeVGA mode or two edit fields.
-class TGlobalSettingsFrame : public TOmbrixWizardFrame {
+class TGlobalSettingsFrame : public TOptionTableFrame<ombrix::studio::GlobalSettingsModel> {
   Q_OBJECT
 
  public:
   explicit TGlobalSettingsFrame(QWidget* parent = nullptr);
-  void LoadSettings() override;
-  void SaveSettings() override;
 
   QCheckBox* CheckBoxSHUTDOWN;
   QRadioButton* RadioButtonArcadeVGA;
@@ -35,22 +33,16 @@ class TGlobalSettingsFrame : public TOmbrixWizardFrame {
   QComboBox* ComboBoxReso;
   QLineEdit* EditRESOLUTIONX;
   QLineEdit* EditRESOLUTIONY;
-
- private:
-  ombrix::studio::GlobalSettingsModel model_;
-  ombrix::studio::OptionBindings bindings_{model_};
 };
 
 // "Global Options": exit password, start-up command, intro video, sounds, logs.
-class Toption3Frame : public TOmbrixWizardFrame {
+class Toption3Frame : public TOptionTableFrame<ombrix::studio::Option3Model> {
   Q_OBJECT
 
  public:
   // `passwordDlg`: the studio's capture dialog (one for the whole run); the frame makes
   // its own when none is given.
   explicit Toption3Frame(TPasswordDlg* passwordDlg = nullptr, QWidget* parent = nullptr);
-  void LoadSettings() override;
-  void SaveSettings() override;
 
   QCheckBox* CheckBoxPASSWORDENABLED;
   QLineEdit* EditPASSWORD;  // shows the sequence masked
@@ -74,8 +66,6 @@ class Toption3Frame : public TOmbrixWizardFrame {
 
   TPasswordDlg* passwordDlg_;
   std::string password_;  // the sequence's bytes, as the file holds them
-  ombrix::studio::Option3Model model_;
-  ombrix::studio::OptionBindings bindings_{model_};
 };
 
 // "Screen Saver": a plain frame with its own copy of the key-list operations; the dialog
@@ -120,13 +110,11 @@ class TScreenSaver2Frame : public QFrame {
 };
 
 // "Input Options": the pointing device, its sensitivity, the pointer, key repeat, joystick.
-class TInputOptionFrame : public TOmbrixWizardFrame {
+class TInputOptionFrame : public TOptionTableFrame<ombrix::studio::InputOptionModel> {
   Q_OBJECT
 
  public:
   explicit TInputOptionFrame(QWidget* parent = nullptr);
-  void LoadSettings() override;
-  void SaveSettings() override;
 
   QRadioButton* RadioKeyboard;
   QRadioButton* RadioSpinner;
@@ -139,6 +127,4 @@ class TInputOptionFrame : public TOmbrixWizardFrame {
 
  private:
   QButtonGroup* devices_;
-  ombrix::studio::InputOptionModel model_;
-  ombrix::studio::OptionBindings bindings_{model_};
 };

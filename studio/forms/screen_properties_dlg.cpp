@@ -67,19 +67,6 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
   return button;
 }
 
-// "OK"/"Cancel" (or "Ok") at the bottom right.
-void AddButtons(QDialog* dialog, QVBoxLayout* layout, QPushButton*& ok, const char* okCaption,
-                QPushButton*& cancel) {
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
-  ok = Button(dialog, "btOk", okCaption);
-  cancel = Button(dialog, "btCancel", "Cancel");
-  row->addWidget(ok);
-  row->addWidget(cancel);
-  layout->addLayout(row);
-  QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-}
-
 // The layout "..." button: the chooser's answer goes into the field (an empty one empties
 // it); a cancelled choice changes nothing.
 void ChooseLayout(QWidget* owner, const std::string& studioFolder, std::string& layout,
@@ -118,13 +105,11 @@ TSelectionScreenDlg::TSelectionScreenDlg(QWidget* parent) : QDialog(parent) {
   rows.Add("Layout :", EditLayout, ButtonSelLayout);
   ComboLayoutOrientation = OrientationCombo(this);
   rows.Add("Screen Orientation :", ComboLayoutOrientation);
-  AddButtons(this, layout, btOk, "Ok", btCancel);
+  const auto buttons = AddOkCancel(this, layout, "Ok", [this](UserPrompts&) { BtOkClick(); });
+  btOk = buttons.ok;
+  btCancel = buttons.cancel;
   connect(ButtonSelLayout, &QPushButton::clicked, this, [this] {
     ChooseLayout(this, props_.Screen().studioFolder, props_.layout, EditLayout);
-  });
-  connect(btOk, &QPushButton::clicked, this, [this] {
-    QtUserPrompts prompts(this);
-    RunGuarded(prompts, [this] { BtOkClick(); });
   });
 }
 
@@ -188,25 +173,23 @@ TSimplePropertiesDlg::TSimplePropertiesDlg(QWidget* parent) : QDialog(parent) {
   CheckBoxCloseEmul->setObjectName(QStringLiteral("CheckBoxCloseEmul"));
   CheckBoxCloseEmul->setEnabled(false);
   rows.grid->addWidget(CheckBoxCloseEmul, rows.row++, 0, 1, 3);
-  AddButtons(this, layout, btOk, "OK", btCancel);
+  const auto buttons = AddOkCancel(this, layout, "OK", [this](UserPrompts& prompts) { BtOkClick(prompts); });
+  btOk = buttons.ok;
+  btCancel = buttons.cancel;
 
   connect(ComboBoxEmulator, &QComboBox::activated, this, [this] { ComboBoxEmulatorChange(); });
   connect(btbrowseemu, &QPushButton::clicked, this, [this] {
     // Linux programs have no extension: every file is offered after the Part's two kinds.
     const QString file =
         ChooseOpenFile(this, QStringLiteral("executable|*.exe|Batch File|*.bat|All files|*"));
-    if (!file.isEmpty()) EditEmulator->setText(file);
+    if (!file.isEmpty()) SetFieldPath(EditEmulator, file);
   });
   connect(btbrowserom, &QPushButton::clicked, this,
-          [this] { EditRomDir->setText(BrowseForFolderDialog(this)); });
+          [this] { SetFieldPath(EditRomDir, BrowseForFolderDialog(this)); });
   connect(btBrowseSna, &QPushButton::clicked, this,
-          [this] { EditSnapDir->setText(BrowseForFolderDialog(this)); });
+          [this] { SetFieldPath(EditSnapDir, BrowseForFolderDialog(this)); });
   connect(btBrowseLayout, &QPushButton::clicked, this, [this] {
     ChooseLayout(this, props_.Screen().studioFolder, props_.layout, EditLayout);
-  });
-  connect(btOk, &QPushButton::clicked, this, [this] {
-    QtUserPrompts prompts(this);
-    RunGuarded(prompts, [this, &prompts] { BtOkClick(prompts); });
   });
 }
 

@@ -56,14 +56,8 @@ std::vector<std::string> ListTemplateNames(std::string_view studioFolder) {
   return names;
 }
 
-std::optional<EmulatorTemplate> ReadTemplate(std::string_view studioFolder, std::string_view name) {
-  const std::string path = TemplateFile(studioFolder, name, ".emutpl");
-  if (!fs::FileExists(path)) return std::nullopt;
-  const KeyLines keys = ReadKeyLines(path);
-  EmulatorTemplate t;
-  t.commandLine = GetKeyValue(keys, "COMMANDLINE");
-  t.romExtension = GetKeyValue(keys, "ROMEXTENSION");
-  EmulatorOptions& o = t.options;
+EmulatorOptions ReadEmulatorOptions(const KeyLines& keys) {
+  EmulatorOptions o;
   o.quoteParams = GetKeyValue(keys, "QuoteParams");
   o.useRomExtension = GetKeyValue(keys, "USEROMEXTENSION");
   o.passOnlyRomName = GetKeyValue(keys, "PASSONLYROMNAME");
@@ -71,6 +65,19 @@ std::optional<EmulatorTemplate> ReadTemplate(std::string_view studioFolder, std:
   o.transFile = GetKeyValue(keys, "TRANSFILE");
   o.escapeKillProcess = GetKeyValue(keys, "ESCAPEKILLPROCESS");
   o.multiExtension = GetKeyValue(keys, "MULTIEXTENSION");
+  o.useEnhanceList = GetKeyValue(keys, "UseEnhanceList");
+  return o;
+}
+
+std::optional<EmulatorTemplate> ReadTemplate(std::string_view studioFolder, std::string_view name) {
+  const std::string path = TemplateFile(studioFolder, name, ".emutpl");
+  if (!fs::FileExists(path)) return std::nullopt;
+  const KeyLines keys = ReadKeyLines(path);
+  EmulatorTemplate t;
+  t.commandLine = GetKeyValue(keys, "COMMANDLINE");
+  t.romExtension = GetKeyValue(keys, "ROMEXTENSION");
+  t.options = ReadEmulatorOptions(keys);
+  t.options.useEnhanceList.clear();
   t.extLines = GetExtLines(path);
   return t;
 }

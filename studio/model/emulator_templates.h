@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/key_value_lines.h"
+
 namespace ombrix::studio {
 
 class UserPrompts;
@@ -27,6 +29,9 @@ struct EmulatorOptions {
   std::string quoteParams, useRomExtension, passOnlyRomName, useTransFile, transFile,
       escapeKillProcess, multiExtension, useEnhanceList;
 };
+
+// The options' keys of a screen file or a template (UseEnhanceList included).
+EmulatorOptions ReadEmulatorOptions(const KeyLines& keys);
 
 struct EmulatorTemplate {
   std::string commandLine;

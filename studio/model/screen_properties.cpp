@@ -115,14 +115,7 @@ void SimpleScreenProperties::LoadFromFile() {
     });
     if (found != templates.end()) templateName = *found;
   }
-  options.quoteParams = GetKeyValue(keys, "QuoteParams");
-  options.useRomExtension = GetKeyValue(keys, "USEROMEXTENSION");
-  options.passOnlyRomName = GetKeyValue(keys, "PASSONLYROMNAME");
-  options.useTransFile = GetKeyValue(keys, "UseTransFile");
-  options.transFile = GetKeyValue(keys, "TRANSFILE");
-  options.useEnhanceList = GetKeyValue(keys, "UseEnhanceList");
-  options.escapeKillProcess = GetKeyValue(keys, "ESCAPEKILLPROCESS");
-  options.multiExtension = GetKeyValue(keys, "MULTIEXTENSION");
+  options = ReadEmulatorOptions(keys);
   extLines = GetExtLines(path);
   loaded = true;
 }

@@ -213,6 +213,10 @@ TEST(OptionsDlg, EveryControlReadsAndWritesItsKey) {
   for (int i = 0; i < tabs.size(); ++i) EXPECT_EQ(dlg.PageControl->tabText(i), tabs[i]);
   RecordingPrompts prompts;
   ASSERT_TRUE(dlg.Setup(file, prompts));
+  ChangeEveryCheckAndText(&dlg);
+  dlg.btCancel->click();
+  EXPECT_EQ(ReadBytes(file), kScreenFile);
+  ASSERT_TRUE(dlg.Setup(file, prompts));
   QComboBox* transfile = dlg.EmulatorOptionFrame->ComboBoxTRANSFILE;
   EXPECT_EQ(transfile->count(), 2);
   EXPECT_EQ(transfile->currentText(), QStringLiteral("zinc.emu"));
@@ -220,7 +224,8 @@ TEST(OptionsDlg, EveryControlReadsAndWritesItsKey) {
   EXPECT_EQ(dlg.Option2Frame->ComboBoxAUTOROTATE->currentIndex(), 1);
   EXPECT_EQ(dlg.Option2Frame->MissingMarqueeFont->Edit->palette().color(QPalette::Text), QColor(255, 0, 0));
   EXPECT_EQ(dlg.Options4Frame->SmartTextFont->Edit->font().pointSize(), 14);
-  // Visiting every page changes nothing: the file comes back byte for byte.
+  // Cancel wrote nothing and the set-up read every control again; visiting every page
+  // changes nothing: the file comes back byte for byte.
   for (int i = 0; i < dlg.PageControl->count(); ++i) dlg.PageControl->setCurrentIndex(i);
   dlg.btOk->click();
   EXPECT_EQ(ReadBytes(file), kScreenFile);
@@ -228,7 +233,7 @@ TEST(OptionsDlg, EveryControlReadsAndWritesItsKey) {
   ASSERT_TRUE(dlg.Setup(file, prompts));
   ChangeEveryCheckAndText(&dlg);
   dlg.Option2Frame->ComboBoxAUTOROTATE->setCurrentIndex(0);
-  SetOptionChoosers({{}, [](QWidget*, const QFont&) { return std::optional<QFont>(QFont("DejaVu Serif", 20)); },
+  SetOptionChoosers({[](QWidget*, const QFont&) { return std::optional<QFont>(QFont("DejaVu Serif", 20)); },
                      [](QWidget*, const QColor&) { return std::optional<QColor>(QColor(0, 0, 255)); }});
   dlg.Option2Frame->MissingMarqueeFont->ColourButton->click();
   dlg.Options4Frame->SmartTextFont->FontButton->click();
