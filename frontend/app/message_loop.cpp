@@ -5,6 +5,7 @@
 
 #include "common/win_text.h"
 #include "frontend/app/app_actions.h"
+#include "frontend/app/greetings_and_shutdown.h"
 #include "frontend/app/key_input.h"
 #include "frontend/app/keyboard_hook.h"
 #include "frontend/app/list_calls.h"
@@ -281,6 +282,7 @@ void DemoTimer() {
 
 
 void EndFrontEnd(const std::string& listPositionPath) {
+  if (ExitInProgress) return;  // the exit has run; the window is on its way out
   if (PicturesConverted) DeleteConvertedLayoutPictures();
   GameListStore.GameNames.Clear();
   GameListStore.UserNames.Clear();

@@ -17,6 +17,7 @@
 #include "frontend/display/stream_video_player.h"
 #include "frontend/lists/activation_calls.h"
 #include "frontend/lists/game_list_cache.h"
+#include "frontend/lists/game_launch.h"
 #include "frontend/lists/game_list_store.h"
 #include "frontend/lists/list_building.h"
 #include "frontend/lists/list_neighbours.h"
@@ -76,6 +77,7 @@ void PlayScreenStart(const std::string& key) {
 
 void GameListRun() {
   auto& c = FrontEndConfig;
+  if (IsPlaceholderGame(CurrentItemBase())) return;  // an empty list: nothing to run
   PlayWavSound("gamelaunch.wav");
   const std::string templateDir = c.TEMPLATEDIR;
   LoadSelectedItemConfig();
@@ -84,6 +86,7 @@ void GameListRun() {
   ReadGameCredits(name);
   SaveListPos(ActiveScreenFile + ".mem");
   if (c.LOADINGSCREENDELAY > 0) {
+    LaunchTick = ombrix::win::GetTickCount();
     ShowLoadingScreen();
     RedrawBackdrop();
     ombrix::win::Sleep(static_cast<uint32_t>(c.LOADINGSCREENDELAY));
@@ -94,6 +97,9 @@ void GameListRun() {
     if (c.LEDWIZMODEJEU == 7) LoadGameLedFile(name);
     RunCommand(command);
   }
+  // The loading screen took the keys; with nothing running (a start that failed or was
+  // given up, a pre-run command only) no return from a game will give them back.
+  if (!GameRunning) KeyInputEnabled = 1;
   ReloadConfigWithOverlay();
   c.TEMPLATEDIR = templateDir;
 }

@@ -1,15 +1,16 @@
 // The screen saver: slideshow, full-screen video, bouncing video zones and the video grid.
 #include "frontend/app/screen_saver.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "frontend/app/app_actions.h"
 #include "frontend/app/main_tick.h"
-#include "frontend/app/password_screens.h"
 #include "frontend/app/run_state.h"
 #include "frontend/app/screen_state.h"
 #include "frontend/app/video_window.h"
+#include "frontend/app/window_messages.h"
 #include "frontend/config/front_end_config.h"
 #include "frontend/display/compositor_services.h"
 #include "frontend/display/display_engine.h"
@@ -56,15 +57,27 @@ void Present() {
   d.SetPresentSurface(d.BackSurface, ScreenW(), ScreenH());
 }
 
-// The video loops are modal: they take the input events and let one frame's time pass
-// (the virtual clock moves with it), then test the end keys.
-// A quit or OMBRIX_MAX_SECONDS ends them as well.
-bool EndKeyDown() {
-  if (!TakeModalInput() || ombrix::input::MaxSecondsReached()) return true;
-  ombrix::win::Sleep(16);
+// The video loops keep control: they test the end keys themselves and leave the key and
+// coin messages in the queue, to be handled once the saver has ended. A key that went down
+// since the last test counts, so a tap shorter than a frame ends the saver too. A quit or
+// OMBRIX_MAX_SECONDS ends them as well.
+bool EndKeyPressed() {
   const auto& c = FrontEndConfig;
-  auto& d = DisplayEngine;
-  return d.IsKeyDown(c.DOWN) || d.IsKeyDown(c.LEFT) || d.IsKeyDown(c.RIGHT) || d.IsKeyDown(c.UP);
+  std::vector<int> keysDown;
+  if (!PumpInputMessages(keysDown) || ombrix::input::MaxSecondsReached()) return true;
+  for (const int32_t key : {c.DOWN, c.LEFT, c.RIGHT, c.UP}) {
+    if (DisplayEngine.IsKeyDown(key)) return true;
+    if (std::find(keysDown.begin(), keysDown.end(), key) != keysDown.end()) return true;
+  }
+  return false;
+}
+
+// A pass of a video saver takes the time of a list-screen frame: the SLOWDOWN pause and
+// one idle pass of the clock.
+void PaceFrame() {
+  const int32_t slowdown = FrontEndConfig.SLOWDOWN;
+  ombrix::win::Sleep(static_cast<uint32_t>(slowdown > 0 ? slowdown : 0));
+  ombrix::win::AdvanceIdlePass();
 }
 
 std::string VideoPath(const std::string& name) {
@@ -86,13 +99,14 @@ void RunFullScreenVideo() {
   for (int32_t i = 0; !videos.empty(); i = (i + 1) % videos.Count()) {
     OpenSaverVideo(player, videos.Get(i));
     while (!player.Ended) {
-      if (EndKeyDown()) {
+      if (EndKeyPressed()) {
         player.Stop();
         player.Release();
         return;
       }
       player.BlitFrame({0, 0, ScreenW(), ScreenH()}, d.BackSurface);
       Present();
+      PaceFrame();
     }
     player.Stop();
     player.Release();
@@ -115,7 +129,8 @@ void RunVideoZones(std::vector<std::unique_ptr<VideoZone>>& zones, bool moving) 
                                         : ombrix::video::Rect{0, 0, 320, 320};
   for (;;) {
     d.ClearBackSurface(0);
-    bool end = false;
+    // The keys are tested once a pass; every zone of the pass sees the answer.
+    bool end = EndKeyPressed();
     for (auto& zone : zones) {
       if (moving)
         MoveBouncingZone(zone->x, zone->y, zone->direction, zone->speedX, zone->speedY, zone->size,
@@ -124,9 +139,8 @@ void RunVideoZones(std::vector<std::unique_ptr<VideoZone>>& zones, bool moving) 
         zone->video = zone->video + 1 > count - 1 ? 0 : zone->video + 1;
         OpenSaverVideo(zone->player, GameListStore.SaverVideos.Get(zone->video));
       }
-      if (end || EndKeyDown()) {
+      if (end) {
         zone->player.Release();
-        end = true;
         continue;
       }
       zone->player.BlitFrame(inner, zone->sprite.Surface.get());
@@ -135,6 +149,7 @@ void RunVideoZones(std::vector<std::unique_ptr<VideoZone>>& zones, bool moving) 
     }
     if (end) return;
     Present();
+    PaceFrame();
   }
 }
 

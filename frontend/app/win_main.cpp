@@ -4,18 +4,29 @@
 #include "frontend/app/frame_dump.h"
 #include "frontend/app/message_loop.h"
 #include "frontend/app/program_start.h"
+#include "frontend/app/window_messages.h"
 #include "platform/fs/fs.h"
 #include "platform/input/input.h"
 #include "platform/win/debug_output.h"
+#include "platform/win/session_end.h"
 
 #include <cstdio>
 #include <exception>
 
+namespace {
+
+// SIGTERM and SIGHUP stand for the end of the Windows session: the window gets its message.
+void PostEndSession() { PostMessage(WM_ENDSESSION, 1, 0); }
+
+}  // namespace
+
 int WinMain(const std::string& commandLine) {
+  ombrix::win::WatchSessionEnd(&PostEndSession);
   try {
     ParseCommandLine(commandLine);
     ombrix::input::StartInput();
-    if (!InitFrontEnd()) return 0;
+    // A start that ended on its error box is a failed run.
+    if (!InitFrontEnd()) return 1;
     FrontEndDirectory = ombrix::fs::GetCurrentFolder().substr(0, 255);
     OutputDebugString("\r\n#PLUGIN:_Init");
     ombrix::input::MarkMessageLoopStart();
@@ -27,5 +38,5 @@ int WinMain(const std::string& commandLine) {
   } catch (...) {
     std::fprintf(stderr, "ombrix: unexpected error\n");
   }
-  return 0;
+  return 1;
 }

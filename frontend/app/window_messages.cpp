@@ -154,6 +154,17 @@ bool PeekMessage() {
   return QueueHasMessage() || TimerDue();
 }
 
+bool PumpInputMessages(std::vector<int>& keysDown) {
+  bool quit = false;
+  ombrix::input::InputEvent e;
+  while (ombrix::input::PollInputEvent(e)) {
+    if (e.kind == ombrix::input::EventKind::KeyDown) keysDown.push_back(e.vk);
+    if (e.kind == ombrix::input::EventKind::Quit) quit = true;
+    Translate(e);
+  }
+  return !quit;
+}
+
 void WaitMessage() {
   while (!PeekMessage()) {
     ombrix::input::InputEvent e;
@@ -188,7 +199,9 @@ bool GetMessage(MSG& msg) {
 }
 
 LRESULT DispatchMessage(const MSG& msg) {
-  if (!gProcedure) return 0;
+  // Messages still queued for a destroyed window (an Escape typed during the greetings, a
+  // second end of session) go nowhere.
+  if (!gProcedure || gDestroyed) return 0;
   return gProcedure(msg.message, msg.wParam, msg.lParam);
 }
 

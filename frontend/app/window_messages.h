@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 using UINT = uint32_t;
 using WPARAM = uintptr_t;
@@ -53,9 +54,14 @@ void PostQuitMessage(int exitCode);
 bool PeekMessage();
 // Takes the next message, waiting for one. False when it is WM_QUIT (msg.wParam = exit code).
 bool GetMessage(MSG& msg);
+// Moves the input waiting in the input layer into the queue, as PeekMessage does, for a loop
+// that tests the keys itself and leaves their messages for later (the video screen savers):
+// the virtual-key code of every key that went down is appended to `keysDown`. False when a
+// quit (the window closed) was among it.
+bool PumpInputMessages(std::vector<int>& keysDown);
 // Waits until a message waits or the keyboard hook saw a key.
 void WaitMessage();
-// Hands the message to the window procedure.
+// Hands the message to the window procedure; nothing once the window is destroyed.
 LRESULT DispatchMessage(const MSG& msg);
 // Nothing to translate here (keys arrive as virtual-key codes).
 inline void TranslateMessage(const MSG&) {}

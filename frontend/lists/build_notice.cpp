@@ -6,13 +6,16 @@
 #include "frontend/lists/list_state.h"
 #include "platform/win/clock.h"
 
+#include <chrono>
+
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kYellow = 0x00FFFF;
-constexpr uint32_t kRedrawIntervalMs = 100;
+constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
+constexpr int32_t kRedrawEveryCount = 1000;
 
-uint32_t gLastProgressTick = 0;
+std::chrono::steady_clock::time_point gLastProgress;
 
 void DrawLine(int32_t y, const std::string& text, uint32_t colour) {
   DisplayEngine.DrawTextOnSurface(0, y, text, 8, 7, colour);
@@ -39,9 +42,10 @@ void DrawFirstUseNotice(const std::string& firstLine) {
 
 void ShowBuildingGameListNotice(const std::string& text, int32_t number) {
   if (!BuildNoticeShown) return;
-  const uint32_t now = ombrix::win::GetTickCount();
-  if (number > 1 && now - gLastProgressTick < kRedrawIntervalMs) return;
-  gLastProgressTick = now;
+  // Real time, whatever the program's clock: the limit keeps the scan itself fast.
+  const auto now = std::chrono::steady_clock::now();
+  if (number > 1 && number % kRedrawEveryCount != 0 && now - gLastProgress < kRedrawInterval) return;
+  gLastProgress = now;
   DisplayEngine.ClearBackSurface(0);
   DrawLine(50, "OmbrixFE is building a GameList for the first use of this config.", kWhite);
   DrawLine(60, "This operation can occur if you changed the Rom folder or a sort order too.", kWhite);

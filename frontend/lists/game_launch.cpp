@@ -104,6 +104,7 @@ EmulatorCommand BuildEmulatorCommand(const FrontEndConfigRecord& c, const std::s
 
 void RunGame(std::string game) {
   auto& c = FrontEndConfig;
+  if (IsPlaceholderGame(game)) return;  // an empty list's line is no game
   if (MusicWindow && IsMusicPlaying()) CloseMusicWindow();
   if (MusicWindow) MusicPaused = 0;
   CloseLayoutVideos();

@@ -92,3 +92,8 @@ extern GameListStoreRecord GameListStore;
 inline constexpr std::string_view kNoRomsFound = "NO ROMS FOUND!";
 inline constexpr std::string_view kExtensionPlaceholder = "Extension:.";
 inline constexpr std::string_view kNoRomsInUserList = "NO ROMS IN USER LIST!";
+
+// True for the name of a placeholder line: there is no such game to run.
+inline bool IsPlaceholderGame(std::string_view name) {
+  return name == kNoRomsFound || name == kNoRomsInUserList || name.starts_with(kExtensionPlaceholder);
+}

@@ -39,9 +39,12 @@ std::vector<std::string> Reordered(std::vector<std::string>& items,
   return out;
 }
 
-// One folder search: the files matching the pattern, in folder order.
+// One folder search: the files matching the pattern, in folder order. The progress screen
+// counts them as the folder is read, which is where a large folder takes its time.
 std::vector<ombrix::fs::FoundFile> SearchRoms(const std::string& pattern, bool logPattern) {
-  std::vector<ombrix::fs::FoundFile> files = ombrix::fs::FindFiles(pattern);
+  std::vector<ombrix::fs::FoundFile> files = ombrix::fs::FindFiles(pattern, [](size_t found) {
+    ShowBuildingGameListNotice(kProgressText, static_cast<int32_t>(found));
+  });
   if (files.empty()) {
     DebugPrint("No Rom found.");
     if (logPattern) DebugPrint(pattern);
@@ -59,11 +62,7 @@ bool ScanSingle(std::vector<std::string>& names) {
   const auto files = SearchRoms(SingleExtPattern(), false);
   if (files.empty()) return false;
   names.reserve(files.size());
-  int32_t count = 0;
-  for (const auto& file : files) {
-    ShowBuildingGameListNotice(kProgressText, ++count);
-    names.push_back(ombrix::ToLower1252(NamePart(file.name)));
-  }
+  for (const auto& file : files) names.push_back(ombrix::ToLower1252(NamePart(file.name)));
   return true;
 }
 
@@ -71,9 +70,7 @@ void ScanMulti(std::vector<std::string>& names, std::vector<std::string>& extens
   ListEmpty = 0;
   for (const std::string& ext : FrontEndConfig.EXT) {
     const auto files = SearchRoms(FrontEndConfig.ROMDIR + "*." + ext, true);
-    int32_t count = 0;
     for (const auto& file : files) {
-      ShowBuildingGameListNotice(kProgressText, ++count);
       names.push_back(ombrix::ToLower1252(NamePart(file.name)));
       extensions.push_back(ExtensionPart(file.name, ""));
     }

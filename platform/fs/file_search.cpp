@@ -33,7 +33,7 @@ bool MatchesWildcard(std::string_view pattern, std::string_view name) {
   return p == pattern.size();
 }
 
-std::vector<FoundFile> FindFiles(std::string_view pattern) {
+std::vector<FoundFile> FindFiles(std::string_view pattern, const std::function<void(size_t)>& onFound) {
   std::vector<FoundFile> found;
   const size_t cut = pattern.find_last_of("\\/");
   const std::string folderPart = cut == std::string_view::npos ? "" : std::string(pattern.substr(0, cut + 1));
@@ -58,6 +58,7 @@ std::vector<FoundFile> FindFiles(std::string_view pattern) {
     }
     keys.push_back(ToUpper1252(file.name));
     found.push_back(std::move(file));
+    if (onFound) onFound(found.size());
   }
   ::closedir(dir);
   std::vector<size_t> order(found.size());

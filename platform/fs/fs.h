@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,7 +55,10 @@ struct FoundFile {
 // a name with the wildcards "*" and "?" ("C:\roms\*.zip"), matched without regard to case;
 // "*.*" matches every name. "." and ".." are not returned. The names come in the order
 // NTFS gives: sorted by upper-cased name. A folder that does not exist gives nothing.
-std::vector<FoundFile> FindFiles(std::string_view pattern);
+// `onFound`, when given, is called as the folder is read, after each matching name, with the
+// number found so far (a large folder on a slow disk takes a while to read).
+std::vector<FoundFile> FindFiles(std::string_view pattern,
+                                 const std::function<void(size_t found)>& onFound = nullptr);
 
 // True when `name` matches the wildcard `pattern` without regard to case.
 bool MatchesWildcard(std::string_view pattern, std::string_view name);

@@ -72,14 +72,25 @@ std::string MakeInstallation(const std::string& name) {
   return home;
 }
 
-RunResult RunOmbrix(const std::string& home, const std::string& arguments,
-                    const std::map<std::string, std::string>& env, uint32_t timeoutMs) {
+namespace {
+
+// The environment every run gets, with `env` over it (an empty value unsets).
+std::map<std::string, std::string> RunEnvironment(const std::string& home,
+                                                  const std::map<std::string, std::string>& env) {
   std::map<std::string, std::string> all = {
       {"OMBRIX_HOME", home},        {"OMBRIX_VIDEO", "headless"}, {"OMBRIX_AUDIO", "none"},
       {"OMBRIX_CLOCK", "virtual"},  {"OMBRIX_INPUT_SCRIPT", ""},  {"OMBRIX_FRAME_DUMP", ""},
       {"OMBRIX_MAX_SECONDS", ""},   {"OMBRIX_DEBUG_LOG", ""},     {"OMBRIX_MESSAGE_LOG", ""},
   };
   for (const auto& [k, v] : env) all[k] = v;
+  return all;
+}
+
+}  // namespace
+
+bool StartOmbrix(ombrix::win::Process& process, const std::string& home, const std::string& arguments,
+                 const std::map<std::string, std::string>& env) {
+  const auto all = RunEnvironment(home, env);
   for (const auto& [k, v] : all) {
     if (v.empty())
       unsetenv(k.c_str());
@@ -89,18 +100,39 @@ RunResult RunOmbrix(const std::string& home, const std::string& arguments,
   // The child inherits the environment; the program path has no blanks or quotes to escape.
   std::string commandLine = std::string("\"") + OMBRIX_BINARY + "\"";
   if (!arguments.empty()) commandLine += " " + arguments;
-  RunResult result;
-  ombrix::win::Process process;
   ombrix::win::StartOptions options;
   options.workingFolder = home;
-  result.started = process.Start(commandLine, options);
+  const bool started = process.Start(commandLine, options);
+  for (const auto& [k, v] : all) unsetenv(k.c_str());
+  return started;
+}
+
+RunResult WaitForOmbrix(ombrix::win::Process& process, uint32_t timeoutMs) {
+  RunResult result;
+  result.started = process.HasProcess();
   if (!result.started) return result;
   result.ended = process.Wait(timeoutMs);
   if (!result.ended) process.Terminate(1);
   process.Wait();
   result.exitCode = process.ExitCode();
-  for (const auto& [k, v] : all) unsetenv(k.c_str());
   return result;
+}
+
+RunResult RunOmbrix(const std::string& home, const std::string& arguments,
+                    const std::map<std::string, std::string>& env, uint32_t timeoutMs) {
+  ombrix::win::Process process;
+  if (!StartOmbrix(process, home, arguments, env)) return {};
+  return WaitForOmbrix(process, timeoutMs);
+}
+
+int FindInOrder(const std::string& text, const std::vector<std::string>& needles) {
+  size_t pos = 0;
+  for (size_t i = 0; i < needles.size(); ++i) {
+    pos = text.find(needles[i], pos);
+    if (pos == std::string::npos) return static_cast<int>(i);
+    pos += needles[i].size();
+  }
+  return -1;
 }
 
 }  // namespace e2e

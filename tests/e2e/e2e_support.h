@@ -4,6 +4,11 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
+
+namespace ombrix::win {
+class Process;
+}
 
 namespace e2e {
 
@@ -25,5 +30,16 @@ struct RunResult {
 // no audio, the virtual clock, and the extra environment `env` (an empty value unsets).
 RunResult RunOmbrix(const std::string& home, const std::string& arguments,
                     const std::map<std::string, std::string>& env, uint32_t timeoutMs = 20000);
+
+// Starts ombrix as RunOmbrix does, without waiting for it; false when it did not start.
+bool StartOmbrix(ombrix::win::Process& process, const std::string& home, const std::string& arguments,
+                 const std::map<std::string, std::string>& env);
+
+// Waits up to `timeoutMs` for `process` to end (killing it after that), as RunOmbrix does.
+RunResult WaitForOmbrix(ombrix::win::Process& process, uint32_t timeoutMs = 20000);
+
+// Position of each needle in `text`, in order; -1 when all are there, else the index of
+// the first one missing.
+int FindInOrder(const std::string& text, const std::vector<std::string>& needles);
 
 }  // namespace e2e

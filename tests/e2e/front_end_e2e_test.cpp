@@ -3,28 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "platform/win/process.h"
+
 namespace {
 
+using e2e::FindInOrder;
 using e2e::MakeInstallation;
 using e2e::ReadFile;
 using e2e::RunOmbrix;
 using e2e::WriteFile;
-
-// Position of each needle in `text`, in order; -1 for the first one missing.
-int FindInOrder(const std::string& text, const std::vector<std::string>& needles) {
-  size_t pos = 0;
-  for (size_t i = 0; i < needles.size(); ++i) {
-    pos = text.find(needles[i], pos);
-    if (pos == std::string::npos) return static_cast<int>(i);
-    pos += needles[i].size();
-  }
-  return -1;
-}
 
 TEST(FrontEndStart, MissingScreenFileEndsTheProgramWithItsMessage) {
   struct Case {
@@ -52,7 +47,7 @@ TEST(FrontEndStart, MissingScreenFileEndsTheProgramWithItsMessage) {
     const auto run = RunOmbrix(home, c.arguments, {{"OMBRIX_MESSAGE_LOG", log}});
     ASSERT_TRUE(run.started) << c.name;
     ASSERT_TRUE(run.ended) << c.name;
-    EXPECT_EQ(run.exitCode, 0u) << c.name;
+    EXPECT_EQ(run.exitCode, 1u) << c.name;
     const std::string text = home + "\\" + c.shownName + " does not exist. \r\n Use OmbrixManager.exe.";
     const std::string messages = ReadFile(log);
     // One box, logged as its caption, ": " and exactly that text.
@@ -74,6 +69,41 @@ TEST(FrontEndStart, MaxSecondsEndsTheRunCleanly) {
                               "SaveListPos Demo.LIST.CFG.mem"}),
             -1)
       << log;
+}
+
+TEST(FrontEndEnd, SessionEndSignalsTakeTheEscapePathOnce) {
+  struct Case {
+    int sig;
+    bool greetings;  // 3 s of greetings, during which the signal comes a second time
+  };
+  for (const Case c : {Case{SIGTERM, true}, Case{SIGHUP, false}}) {
+    const std::string home = MakeInstallation("signal");
+    std::filesystem::create_directories(home + "/roms");
+    for (const char* rom : {"alpha.zip", "beta.zip", "gamma.zip"}) WriteFile(home + "/roms", rom, "");
+    WriteFile(home, "Demo.LIST.CFG",
+              ReadFile(home + "/Demo.LIST.CFG") + "GREETINGS=" + (c.greetings ? "YES" : "NO") + "\r\n");
+    WriteFile(home, "keys.txt", "300 key 40\n");
+    const std::string debug = home + "/debug.log";
+    ombrix::win::Process process;
+    ASSERT_TRUE(e2e::StartOmbrix(process, home, "",
+                                 {{"OMBRIX_CLOCK", "real"}, {"OMBRIX_INPUT_SCRIPT", home + "/keys.txt"},
+                                  {"OMBRIX_DEBUG_LOG", debug}, {"OMBRIX_MAX_SECONDS", "30"}}));
+    for (int i = 0; i < 1000 && ReadFile(debug).find("INPUT:PLAYER1_DOWN") == std::string::npos; ++i) ::usleep(10000);
+    ::kill(process.Pid(), c.sig);
+    if (c.greetings) {
+      ::usleep(500000);
+      ::kill(process.Pid(), c.sig);
+    }
+    const auto run = e2e::WaitForOmbrix(process, 20000);
+    ASSERT_TRUE(run.ended) << c.sig;
+    EXPECT_EQ(run.exitCode, 0u) << c.sig;
+    const std::string log = ReadFile(debug);
+    EXPECT_EQ(FindInOrder(log, {"INPUT:PLAYER1_DOWN", "SaveListPos Demo.LIST.CFG.mem", "#PLUGIN:_Exit"}), -1) << log;
+    EXPECT_EQ(log.find("#PLUGIN:_Exit"), log.rfind("#PLUGIN:_Exit")) << c.sig;
+    EXPECT_EQ(log.find("OMBRIX_MAX_SECONDS reached"), std::string::npos) << c.sig;
+    // The position of the moved selection: row 1.
+    EXPECT_EQ(ReadFile(home + "/Demo.LIST.CFG.mem").substr(0, 4), std::string("\x01\0\0\0", 4)) << c.sig;
+  }
 }
 
 // Keys of the default key bindings and the input names they become.

@@ -12,6 +12,7 @@
 
 namespace {
 
+using e2e::FindInOrder;
 using e2e::MakeInstallation;
 using e2e::ReadFile;
 using e2e::RunOmbrix;
@@ -23,17 +24,6 @@ std::string WindowsPath(std::string path) {
   for (char& ch : path)
     if (ch == '/') ch = '\\';
   return path;
-}
-
-// Position of each needle in `text`, in order; -1 for the first one missing.
-int FindInOrder(const std::string& text, const std::vector<std::string>& needles) {
-  size_t pos = 0;
-  for (size_t i = 0; i < needles.size(); ++i) {
-    pos = text.find(needles[i], pos);
-    if (pos == std::string::npos) return static_cast<int>(i);
-    pos += needles[i].size();
-  }
-  return -1;
 }
 
 // An installation whose list holds "pong", with the given screen keys added.
@@ -146,9 +136,73 @@ TEST(VirtualClock, KeysScriptedDuringAGameComeAfterItsEnd) {
   std::filesystem::remove(record);
 }
 
+TEST(LoadingScreen, CoversTheScreenCountsFromTheLaunchAndGivesTheKeysBack) {
+  struct Case {
+    const char* name;
+    std::string exe;
+    const char* script;
+  };
+  const Case cases[] = {
+      // A first launch long after the start, its loading screen captured while the game runs.
+      {"late launch", WindowsPath(FAKE_EMULATOR_PATH), "45000 key 49\n45500 snap loading\n"},
+      // A launch that fails: the next key is handled.
+      {"failed launch", "C:\\nowhere\\MAME.exe", "1000 key 49\n5000 key 40\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string home = MakeLaunchInstallation(
+        "loading", "MAMEEXE=" + c.exe + "\r\nCOMMANDLINE=[ROMNAME]\r\nLOADINGSCREENDELAY=200\r\n");
+    const ombrix::video::RgbImage blue{320, 240, [] {
+                                         std::vector<uint8_t> rgb;
+                                         for (int i = 0; i < 320 * 240; ++i) rgb.insert(rgb.end(), {0, 0, 255});
+                                         return rgb;
+                                       }()};
+    ombrix::video::SavePng(home + "/Layouts/Default/loading.png", blue);
+    WriteFile(home, "script.txt", c.script);
+    const std::string debug = home + "/debug.log";
+    std::filesystem::create_directories(home + "/frames");
+    const auto run = RunOmbrix(home, "",
+                               {{"OMBRIX_INPUT_SCRIPT", home + "/script.txt"}, {"OMBRIX_DEBUG_LOG", debug},
+                                {"OMBRIX_FRAME_DUMP", home + "/frames"}, {"OMBRIX_MAX_SECONDS", "47"},
+                                {"FAKE_EMU_SLEEP_MS", "1500"}},
+                               60000);
+    ASSERT_TRUE(run.ended) << c.name;
+    if (std::string(c.name) == "late launch") {
+      // No "Loading delay expired" at the launch: it would have logged the (empty) emulator
+      // output as a line of its own.
+      EXPECT_EQ(ReadFile(home + "/OmbrixRunLog.txt").rfind("CurrDir:", 0), 0u);
+      // The layout's loading picture over the whole screen.
+      const auto frame = ombrix::video::LoadPicture(home + "/frames/loading.png");
+      ASSERT_TRUE(frame) << c.name;
+      int notBlue = 0;
+      for (int y = 0; y < frame->height; ++y)
+        for (int x = 0; x < frame->width; ++x) notBlue += frame->At(x, y) != 0x001F;
+      EXPECT_EQ(notBlue, 0);
+    } else {
+      EXPECT_EQ(FindInOrder(ReadFile(debug), {"Error running game", "INPUT:PLAYER1_DOWN"}), -1) << c.name;
+    }
+  }
+}
+
+TEST(EmptyList, ItsPlaceholderLinesAreNotLaunched) {
+  const std::string record = std::string(::testing::TempDir()) + "/ombrix_launch_empty_" + std::to_string(::getpid());
+  std::filesystem::remove(record);
+  const std::string home = MakeLaunchInstallation(
+      "empty", "MAMEEXE=" + WindowsPath(FAKE_EMULATOR_PATH) + "\r\nCOMMANDLINE=[ROMNAME]\r\nLOADINGSCREENDELAY=100\r\n");
+  std::filesystem::remove(home + "/roms/pong.zip");
+  // "NO ROMS FOUND!", then the "Extension:.zip" line.
+  WriteFile(home, "script.txt", "500 key 49\n1000 key 40\n1500 key 49\n");
+  const auto run = RunOmbrix(home, "",
+                             {{"OMBRIX_INPUT_SCRIPT", home + "/script.txt"}, {"OMBRIX_MAX_SECONDS", "3"},
+                              {"FAKE_EMU_OUT", record}});
+  ASSERT_TRUE(run.ended);
+  EXPECT_FALSE(std::filesystem::exists(record));
+  EXPECT_EQ(ReadFile(home + "/OmbrixRunLog.txt").find("RUNGAME:"), std::string::npos);
+}
+
 TEST(MissingEmulator, FrontEndRunsOnAfterTheRunError) {
   const std::string home = MakeLaunchInstallation("missing", "MAMEEXE=C:\\nowhere\\MAME.exe\r\nCOMMANDLINE=[ROMNAME]\r\n");
-  WriteFile(home, "script.txt", "500 key 49\n4000 key 40\n");
+  // The next key comes after the two seconds of the run-error screen, before the limit.
+  WriteFile(home, "script.txt", "500 key 49\n3000 key 40\n");
   const std::string debug = home + "/debug.log";
   const auto run = RunOmbrix(home, "",
                              {{"OMBRIX_INPUT_SCRIPT", home + "/script.txt"}, {"OMBRIX_DEBUG_LOG", debug},

@@ -3,9 +3,20 @@
 
 #include "tests/lists/list_test_util.h"
 
+#include "frontend/display/display_engine.h"
+#include "platform/video/display.h"
+
 namespace {
 
 using Names = std::vector<std::string>;
+
+// The progress screen is drawn on the headless display, on the virtual clock (which stands
+// still while a scan runs).
+const bool kHeadless = [] {
+  setenv("OMBRIX_VIDEO", "headless", 1);
+  setenv("OMBRIX_CLOCK", "virtual", 1);
+  return true;
+}();
 
 class RomFolderScanTest : public ListFolderTest {};
 
@@ -59,6 +70,25 @@ TEST_F(RomFolderScanTest, NothingFoundLeavesTheSingleExtensionListAlone) {
   FrontEndConfig.EXT = {"zip"};
   BuildListMultiExt();
   EXPECT_TRUE(GameListStore.GameNames.empty());
+}
+
+TEST_F(RomFolderScanTest, FirstUseProgressCountMovesOnDuringALongScan) {
+  std::vector<std::string> roms;
+  for (int i = 0; i < 2500; ++i) roms.push_back("game" + std::to_string(i) + ".zip");
+  AddRoms(roms);
+  auto& d = DisplayEngine;
+  d.UseFlipChain = false;
+  FrontEndConfig.LayoutWidth = 320;  // the notice is presented at the layout's size
+  FrontEndConfig.LayoutHeight = 240;
+  d.SetPresentSize(320, 240);
+  ASSERT_TRUE(d.InitDirectDraw(320, 240, 16, 0x0C));
+  BuildNoticeShown = 1;
+  const uint64_t before = ombrix::video::GetDisplay().PresentedFrameCount();
+  BuildListSingleExt();
+  // "Processing Game # :" shown for the first file and again at least every 1000 files.
+  EXPECT_GE(ombrix::video::GetDisplay().PresentedFrameCount() - before, 3u);
+  EXPECT_EQ(GameListStore.GameNames.Count(), 2500);
+  d.ReleaseSurfaces();
 }
 
 TEST_F(RomFolderScanTest, FindRomFileNameGivesTheCaseOnDisk) {

@@ -8,12 +8,14 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/video/picture.h"
 #include "tests/media/media_files.h"
 
 namespace {
 
+using e2e::FindInOrder;
 using e2e::MakeInstallation;
 using e2e::ReadFile;
 using e2e::RunOmbrix;
@@ -198,6 +200,27 @@ TEST(MaxSeconds, EndsTheWaitForAMissingIntroAndTheVideoScreenSaver) {
     const size_t seen = run.log.find(c.seen);
     ASSERT_NE(seen, std::string::npos) << c.name;
     EXPECT_NE(run.log.find("OMBRIX_MAX_SECONDS reached", seen), std::string::npos) << c.name;
+  }
+}
+
+TEST(VideoScreenSaver, ATapEndsItAndItsKeysAndCoinsAreHandledAfterwards) {
+  for (const char* mode : {"0", "1", "2"}) {
+    const std::string home = MakeInstallation(std::string("video_saver_") + mode);
+    std::filesystem::create_directories(home + "/videos");
+    std::filesystem::copy_file(media_test::SplitThenGreenVideo(), home + "/videos/a.avi");
+    WriteFile(home, "Demo.LIST.CFG",
+              ReadFile(home + "/Demo.LIST.CFG") +
+                  "SCREENSAVER=YES\r\nSCREENSAVERDELAY=300\r\nSCREENSAVERUSEVIDEO=YES\r\n"
+                  "SCREENSAVERVIDEODIR=videos\r\nSCREENSAVERUSEVIDEOSOUND=NO\r\nSCREENSAVERVIDEOMODE=" +
+                  mode + "\r\nCREDITS=YES\r\nFREEPLAY=NO\r\nCOINERDELAY=0\r\n");
+    // A coin, then a tap (down and up at once) of an end key, both while the saver plays.
+    const RunOutput run = RunWith(home, "1000 key 53\n1500 key 40\n2500 quit\n", "5");
+    ASSERT_TRUE(run.ended) << mode;
+    EXPECT_EQ(FindInOrder(run.log, {"#PLUGIN:_ScreenSaverStart", "INPUT:CREDIT5", "INPUT:PLAYER1_DOWN",
+                                    "#PLUGIN:_ScreenSaverStop"}),
+              -1)
+        << "mode " << mode << "\n" << run.log;
+    EXPECT_EQ(run.log.find("OMBRIX_MAX_SECONDS reached"), std::string::npos) << mode;
   }
 }
 

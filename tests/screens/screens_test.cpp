@@ -21,10 +21,22 @@
 #include "frontend/lists/lists_services.h"
 #include "frontend/app/screen_state.h"
 #include "frontend/scripting/scripting_services.h"
+#include "frontend/app/window_messages.h"
+#include "frontend/display/display_engine.h"
+#include "platform/input/input.h"
+#include "platform/video/display.h"
+#include "platform/win/clock.h"
+#include "tests/media/media_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The screen savers' timing is read on the virtual clock.
+const bool kVirtualClock = [] {
+  setenv("OMBRIX_CLOCK", "virtual", 1);
+  return true;
+}();
 
 std::string MakeFolder(const std::string& name) {
   const fs::path p = fs::path(::testing::TempDir()) /
@@ -209,6 +221,50 @@ TEST(ScreenSaver, VideoSaversWithoutVideosOrZonesReturnAtOnce) {
     StartScreenSaver();  // would never end without a video
   }
   EXPECT_EQ(c.SCREENSAVERVIDEOMAX, 15);
+}
+
+TEST(ScreenSaver, VideoZonesKeepTheListFrameRateAndEndOnATap) {
+  auto& c = FrontEndConfig;
+  auto& d = DisplayEngine;
+  c.ResetDefaults();
+  c.RESOLUTIONX = c.LayoutWidth = 320;
+  c.RESOLUTIONY = c.LayoutHeight = 240;
+  d.UseFlipChain = false;
+  d.SetPresentSize(320, 240);
+  ASSERT_TRUE(d.InitDirectDraw(320, 240, 16, 0x0C));
+  const std::string folder = MakeFolder("video_zones");
+  fs::copy_file(media_test::SplitThenGreenVideo(), folder + "a.avi");
+  c.SCREENSAVERVIDEODIR = folder;
+  c.SCREENSAVERUSEVIDEOSOUND = "NO";
+  GameListStore.SaverVideos.Assign({"a.avi"});
+  // A tap (down and up at once) of an end key 1000 ms into each run; a limit in case it is missed.
+  const std::string script = folder + "input.txt";
+  Write(script, "1000 key 40\n");
+  setenv("OMBRIX_INPUT_SCRIPT", script.c_str(), 1);
+  setenv("OMBRIX_MAX_SECONDS", std::to_string(ombrix::win::GetTickCount() / 1000 + 20).c_str(), 1);
+  for (const int mode : {1, 2}) {
+    c.SCREENSAVERVIDEOMODE = mode;
+    c.SCREENSAVERVIDEOMAX = 15;
+    ombrix::input::ResetInputForTest();
+    ombrix::input::StartInput();
+    ombrix::input::MarkMessageLoopStart();
+    ResetWindowMessagesForTest();
+    const uint32_t start = ombrix::win::GetTickCount();
+    const uint64_t frames = ombrix::video::GetDisplay().PresentedFrameCount();
+    StartScreenSaver();
+    const uint32_t elapsed = ombrix::win::GetTickCount() - start;
+    const uint64_t presented = ombrix::video::GetDisplay().PresentedFrameCount() - frames;
+    EXPECT_GE(elapsed, 1000u) << mode;
+    EXPECT_LE(elapsed, 1016u) << mode;
+    // One frame per idle pass of 16 ms, as the list screen.
+    EXPECT_GE(presented + 1, elapsed / 16) << mode;
+  }
+  unsetenv("OMBRIX_INPUT_SCRIPT");
+  unsetenv("OMBRIX_MAX_SECONDS");
+  ombrix::input::ResetInputForTest();
+  ResetWindowMessagesForTest();
+  d.ReleaseSurfaces();
+  fs::remove_all(folder);
 }
 
 TEST(ScreenSaver, BouncingZonesTurnAtTheEdges) {
