@@ -54,11 +54,12 @@ TEST(RealEmulator, PongRunsAndTheFrontEndComesBack) {
             ReadFile(home + "/Demo.LIST.CFG") + "MAMEEXE=\\usr\\games\\mame\r\nCOMMANDLINE=" + commandLine +
                 "\r\nUSEPOSTRUNCOMMAND=YES\r\nWAITFORENDPOSTCOMMAND=YES\r\nPOSTRUNCOMMAND=" +
                 WindowsPath(FAKE_EMULATOR_PATH) + " post [ROMNAME]\r\n");
-  WriteFile(home, "script.txt", "500 key 49\n");
+  // Escape waits for MAME's end (a key would go to the game), then ends the front end.
+  WriteFile(home, "script.txt", "500 key 49\n600 key 27\n");
   const std::string debug = home + "/debug.log";
   const auto run = RunOmbrix(home, "",
                              {{"OMBRIX_INPUT_SCRIPT", home + "/script.txt"}, {"OMBRIX_DEBUG_LOG", debug},
-                              {"OMBRIX_MAX_SECONDS", "6"}, {"FAKE_EMU_OUT", post}},
+                              {"OMBRIX_MAX_SECONDS", "60"}, {"FAKE_EMU_OUT", post}},
                              60000);
   ASSERT_TRUE(run.ended);
   EXPECT_EQ(run.exitCode, 0u);
@@ -97,10 +98,11 @@ TEST(RealEmulator, MameOpensTheRomFileInAFolderWrittenTheWindowsWay) {
             ReadFile(home + "/Demo.LIST.CFG") + "ROMDIR=C:\\ARCADE\\roms\r\nMAMEEXE=C:\\emu\\mame\r\n"
             "COMMANDLINE=-rompath [ROMDIR] [ROMNAME] -video none -sound none -seconds_to_run 1 "
             "-cfg_directory cfg -nvram_directory nvram\r\n");
-  WriteFile(home, "script.txt", "500 key 49\n");
+  // Escape waits for MAME's end (a key would go to the game), then ends the front end.
+  WriteFile(home, "script.txt", "500 key 49\n600 key 27\n");
   const auto run = RunOmbrix(home, "",
                              {{"OMBRIX_INPUT_SCRIPT", home + "/script.txt"}, {"OMBRIX_DRIVE_C", home},
-                              {"OMBRIX_MAX_SECONDS", "6"}},
+                              {"OMBRIX_MAX_SECONDS", "60"}},
                              60000);
   ASSERT_TRUE(run.ended);
   EXPECT_EQ(run.exitCode, 0u);
