@@ -4,13 +4,16 @@
 #include "frontend/app/run_state.h"
 #include "frontend/app/screen_state.h"
 #include "frontend/config/front_end_config.h"
+#include "frontend/display/compositor_services.h"
 #include "frontend/display/display_engine.h"
+#include "frontend/display/frame_drawing.h"
 #include "platform/video/display.h"
 #include "platform/win/clock.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -84,13 +87,41 @@ TEST_F(MainTickTest, LaunchShowsTheLoadingScreenAndSleeps) {
 TEST_F(MainTickTest, VerticalLayoutPresentsTheTurnedFrame) {
   StartDisplay();
   auto& screen = ombrix::video::GetDisplay();
-  FrontEndConfig.LAYOUTORIENTATION = 2;
-  const uint64_t frames = screen.PresentedFrameCount();
-  MainTick();
-  EXPECT_EQ(screen.PresentedFrameCount(), frames + 1);
-  // The present source is the back surface again afterwards.
-  EXPECT_EQ(DisplayEngine.PresentWidth, FrontEndConfig.LayoutWidth);
-  EXPECT_EQ(DisplayEngine.PresentHeight, FrontEndConfig.LayoutHeight);
+  // The older layout's background: the whole 640 x 480 layout black, with a white block at
+  // its top left corner.
+  Sprite& background = LayoutSprite;
+  background.Surface = CreateSpriteSurface(DisplayEngine.DirectDraw7, 640, 480);
+  ASSERT_TRUE(background.Surface);
+  background.Surface->Fill(0);
+  const ombrix::video::Rect block{0, 0, 40, 40};
+  background.Surface->Fill(0xFFFF, &block);
+  background.ImageRect = {0, 0, 640, 480};
+  background.SourceRect = {0, 0, 640, 480};
+  background.SetRect(0, 0, 640, 480);
+  background.BackTarget = DisplayEngine.BackSurface;
+  background.UseColorKey = false;
+  OldLayoutZoneState.Background = {1, 0};
+  // Where the block lands in the 640 x 480 frame: 1 upright, 2 turned clockwise, 3 turned
+  // counter-clockwise (the turned 480 x 640 picture is shown stretched over the window).
+  struct Case {
+    int32_t orientation;
+    int x, y;  // the block's corner of the frame
+  } cases[] = {{1, 5, 5}, {2, 634, 5}, {3, 5, 474}};
+  for (const Case& c : cases) {
+    FrontEndConfig.LAYOUTORIENTATION = c.orientation;
+    const uint64_t frames = screen.PresentedFrameCount();
+    MainTick();
+    ASSERT_EQ(screen.PresentedFrameCount(), frames + 1) << c.orientation;
+    const ombrix::video::Frame& frame = screen.LastPresentedFrame();
+    const std::pair<int, int> corners[] = {{5, 5}, {634, 5}, {5, 474}, {634, 474}};
+    for (const auto& [x, y] : corners)
+      EXPECT_EQ(frame.At(x, y), x == c.x && y == c.y ? 0xFFFF : 0) << c.orientation << " at " << x << "," << y;
+    // The present source is the back surface again afterwards.
+    EXPECT_EQ(DisplayEngine.PresentWidth, FrontEndConfig.LayoutWidth);
+    EXPECT_EQ(DisplayEngine.PresentHeight, FrontEndConfig.LayoutHeight);
+  }
+  background.Release();
+  OldLayoutZoneState.Background = {};
 }
 
 }  // namespace

@@ -317,3 +317,40 @@ TEST(DrawingFullScreen, KeepsTheAspectRatioBetweenBlackBars) {
   EXPECT_EQ(screen->At(512, 667), kWhite);
   EXPECT_EQ(screen->At(512, 720), kBlack);
 }
+
+// "-O:3 -preview:PATH": the layout at PATH is shown (not the screen's own) on the preview
+// screen "DONT_TOUCH.CFG", turned counter-clockwise.
+TEST(FrontEndStart, PreviewOpensTheLayoutNamedOnTheCommandLine) {
+  TestLayout preview;
+  preview.Zone("layout", 0, 0, 0, 640, 480);
+  preview.Set("layout", "imagefilename", std::string("corner.png"));
+  preview.Zone("listtxt", 1, 0, 0, 10, 10);
+  const std::string home = e2e::MakeInstallation("preview_ok");
+  WriteFile(home, "DONT_TOUCH.CFG", ReadFile(home + "/Demo.LIST.CFG"));
+  // The screen's own older layout is red all over.
+  WriteSolidPicture(home + "/Layouts/Default/Layout.png", 64, 48, kRed);
+  std::filesystem::create_directories(home + "/Layouts/tmp");
+  preview.Writer().WriteFile(home + "/Layouts/tmp/tmplayout.cfg");
+  // The previewed layout: black with a white block at its top left corner.
+  WritePicture(home + "/Layouts/tmp/corner.png", 640, 480, [](int x, int y) { return x < 80 && y < 80 ? kWhite : kBlack; });
+  const std::string messages = home + "/messages.log";
+  WriteFile(home, "input.txt", "300 snap preview\n400 quit\n");
+  const auto run = e2e::RunOmbrix(home, "-O:3 -preview:C:\\Layouts\\tmp\\tmplayout.cfg",
+                                  {{"OMBRIX_DRIVE_C", home}, {"OMBRIX_MAX_SECONDS", "3"},
+                                   {"OMBRIX_INPUT_SCRIPT", home + "/input.txt"},
+                                   {"OMBRIX_FRAME_DUMP", home}, {"OMBRIX_MESSAGE_LOG", messages}});
+  ASSERT_TRUE(run.ended);
+  EXPECT_EQ(run.exitCode, 0u);
+  EXPECT_EQ(ReadFile(messages), "");
+  const auto frame = ombrix::video::LoadPicture(home + "/preview.png");
+  ASSERT_TRUE(frame);
+  // Turned counter-clockwise, the top left corner is at the bottom left (the 480 x 640
+  // picture shown over the 320 x 240 window); nothing of the red layout shows.
+  const std::pair<int, int> corners[] = {{10, 230}, {10, 10}, {310, 10}, {310, 230}};
+  for (const auto& [x, y] : corners)
+    EXPECT_EQ(frame->At(x, y), x == 10 && y == 230 ? kWhite : kBlack) << x << "," << y;
+  int red = 0;
+  for (int y = 0; y < frame->height; ++y)
+    for (int x = 0; x < frame->width; ++x) red += frame->At(x, y) == kRed;
+  EXPECT_EQ(red, 0);
+}

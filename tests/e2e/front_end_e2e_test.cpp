@@ -242,29 +242,3 @@ TEST(FrontEndIdle, ScreenSaverStartsAfterTheDelayAndStopsOnAKey) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST(FrontEndStart, PreviewOpensTheLayoutNamedOnTheCommandLine) {
-  const std::string home = MakeInstallation("preview_ok");
-  WriteFile(home, "DONT_TOUCH.CFG", ReadFile(home + "/Demo.LIST.CFG"));
-  std::filesystem::create_directories(home + "/Layouts/tmp");
-  WriteFile(home + "/Layouts/tmp", "tmplayout.cfg", "LISTTXT_VISIBLE=YES\r\n");
-  // The files the older layout's check asks for.
-  for (const char* file : {"Layout.png", "missingMarquee.png", "Selection.png", "missingSnapShot.png",
-                           "ListSelection.png", "ListBkGround.png", "Layout.cfg"})
-    WriteFile(home + "/Layouts/tmp", file, "");
-  const std::string debug = home + "/debug.log";
-  const std::string messages = home + "/messages.log";
-  const auto run = RunOmbrix(home, "-O:3 -preview:C:\\Layouts\\tmp\\tmplayout.cfg",
-                             {{"OMBRIX_DRIVE_C", home}, {"OMBRIX_MAX_SECONDS", "1"},
-                              {"OMBRIX_DEBUG_LOG", debug}, {"OMBRIX_MESSAGE_LOG", messages}});
-  ASSERT_TRUE(run.ended);
-  EXPECT_EQ(run.exitCode, 0u);
-  EXPECT_EQ(ReadFile(messages), "");
-  const std::string log = ReadFile(debug);
-  EXPECT_NE(log.find("DONT_TOUCH.CFG"), std::string::npos) << log;
-  EXPECT_EQ(FindInOrder(log, {"#PLUGIN:_Init", "OMBRIX_MAX_SECONDS reached"}), -1) << log;
-}
-
-}  // namespace

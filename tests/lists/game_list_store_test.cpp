@@ -12,7 +12,10 @@ StringArray Make(std::initializer_list<const char*> items) {
 }
 
 TEST(StringArrayTest, OperationsKeepOrder) {
-  StringArray array = Make({"b", "d"});
+  StringArray array;
+  EXPECT_TRUE(array.empty());
+  array = Make({"b", "d"});
+  EXPECT_FALSE(array.empty());
   array.Insert(0, "a");
   array.Insert(2, "c");
   array.Insert(array.Count(), "e");
@@ -26,6 +29,7 @@ TEST(StringArrayTest, OperationsKeepOrder) {
   EXPECT_EQ(array.Find("C"), -1);  // case-sensitive
   array.Clear();
   EXPECT_EQ(array.Count(), 0);
+  EXPECT_TRUE(array.empty());
 }
 
 TEST(StringArrayTest, IndexErrorsNeitherCrashNorChangeTheArray) {
@@ -43,13 +47,6 @@ TEST(StringArrayTest, IndexErrorsNeitherCrashNorChangeTheArray) {
   EXPECT_EQ(StringArray::BoundsErrors() - before, 8u);
   StringArray empty;
   EXPECT_EQ(empty.Get(0), "");
-}
-
-TEST(StringArrayTest, StoreListsStartEmpty) {
-  GameListStoreRecord store;
-  EXPECT_TRUE(store.GameNames.empty());
-  EXPECT_TRUE(store.UserNames.empty());
-  EXPECT_TRUE(store.SaverPictures.empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // ends, and a file that cannot be decoded leaves the player inert.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <set>
@@ -176,12 +177,25 @@ TEST(AviPlayer, WithoutLoopItKeepsItsLastFrame) {
 }
 
 TEST(AviPlayer, DestroyedWhileRunningWaitsForItsTimer) {
-  for (int i = 0; i < 5; ++i) {
-    auto player = std::make_unique<AviPlayer>(SplitThenGreenVideo(), nullptr, true);
-    player->Start();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10 * i));
-    player.reset();
-  }
+  auto player = std::make_unique<AviPlayer>(SplitThenGreenVideo(), nullptr, true);
+  ASSERT_EQ(player->Start(), 1);
+  // Another thread holds the frame buffer's lock for 400 ms: the timer's next tick stops in
+  // its decode until then. The player is destroyed meanwhile.
+  std::atomic<bool> held{false}, released{false};
+  std::thread holder([&player, &held, &released] {
+    std::lock_guard lock(player->FrameLock);
+    held = true;
+    std::this_thread::sleep_for(400ms);
+    released = true;
+  });
+  while (!held) std::this_thread::sleep_for(1ms);
+  std::this_thread::sleep_for(4 * std::chrono::milliseconds(player->FramePeriod));
+  const auto start = std::chrono::steady_clock::now();
+  player.reset();
+  // The destruction waited for the tick, which waited for the lock.
+  EXPECT_TRUE(released);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 100ms);
+  holder.join();
 }
 
 }  // namespace

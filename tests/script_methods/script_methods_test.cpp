@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frontend/app/app_actions.h"
+#include "frontend/app/music_and_sounds.h"
 #include "frontend/config/front_end_config.h"
 #include "frontend/config/key_value_table.h"
 #include "frontend/display/compositor_services.h"
@@ -22,6 +23,7 @@
 #include "frontend/lists/list_neighbours.h"
 #include "frontend/scripting/script_object.h"
 #include "frontend/scripting/script_object_methods.h"
+#include "platform/media/audio.h"
 #include "platform/script/conversions.h"
 #include "platform/script/engine.h"
 #include "platform/script/host_object.h"
@@ -82,6 +84,28 @@ void WritePicture(const fs::path& path, int w, int h, uint8_t r, uint8_t g, uint
   image.height = h;
   for (int i = 0; i < w * h; ++i) image.rgb.insert(image.rgb.end(), {r, g, b});
   ASSERT_TRUE(ombrix::video::SaveBmp(path.string(), image));
+}
+
+// A wave file of `ms` milliseconds of silence (8 kHz, 16-bit mono PCM).
+void WriteSilentWav(const std::string& path, int ms) {
+  const uint32_t samples = static_cast<uint32_t>(ms) * 8, bytes = samples * 2;
+  std::string wav;
+  auto put32 = [&wav](uint32_t v) { for (int i = 0; i < 4; ++i) wav.push_back(static_cast<char>(v >> (8 * i))); };
+  auto put16 = [&wav](uint16_t v) { wav.push_back(static_cast<char>(v)); wav.push_back(static_cast<char>(v >> 8)); };
+  wav += "RIFF";
+  put32(36 + bytes);
+  wav += "WAVEfmt ";
+  put32(16);
+  put16(1);      // PCM
+  put16(1);      // mono
+  put32(8000);   // samples a second
+  put32(16000);  // bytes a second
+  put16(2);
+  put16(16);
+  wav += "data";
+  put32(bytes);
+  wav.append(bytes, '\0');
+  WriteFile(path, wav);
 }
 
 struct EvalCase {
@@ -404,9 +428,19 @@ TEST_F(ScriptDrawTest, TextIsDrawnOnlyWhileTheDisplayIsUp) {
   EXPECT_EQ(changed(400, 400, 640, 480), 0);  // clipped to its rectangle
   EXPECT_GT(changed(10, 10, 40, 18), 0);
 
+  // The same calls with the display down (its surfaces not ready, as while a game runs):
+  // the back surface keeps every pixel, and a display that was never started is no fault.
+  display_->BackSurface->Fill(0x1234);
+  display_->SurfacesReady = false;
+  Run("ScriptObject.DrawText 10, 400, \"HELLO\", 10, 24\r\n"
+      "ScriptObject.DrawTextInRect 300, 400, 100, 40, \"WORLD\", 10, 24\r\n"
+      "ScriptObject.LogToScreen 10, 10, \"LOG\"\r\n");
+  display_->SurfacesReady = true;
+  EXPECT_EQ(changed(0, 0, 640, 480), 0);
   DisplayEngineType notUp;
   object_->SetDisplayEngine(&notUp);
   Run("ScriptObject.DrawText 10, 10, \"x\", 8, 8\r\nScriptObject.DrawTextInRect 0, 0, 9, 9, \"x\", 8, 8");
+  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(ScriptMethodsTest, TrajectoriesStepThroughTheLoadedPoints) {
@@ -499,10 +533,24 @@ TEST_F(ScriptMethodsTest, SystemServicesAndLedWizCalls) {
   }
   EXPECT_EQ(Eval("ScriptObject.GetRandomNumber(5, 5)"), "5");
   EXPECT_EQ(Eval("VarType(ScriptObject.GetMilliSecondCount())"), "3");
+  Run("ScriptObject.SetOverrideKeyPressed");
+
+  // Sounds and music: a wave file is played as a cue and as the music, which plays until
+  // Stop_MP3; files that do not exist play nothing.
+  const std::string wav = (kDir / "two_seconds.wav").string();
+  WriteSilentWav(wav, 2000);
+  ombrix::media::AudioDevice& audio = ombrix::media::GetAudioDevice();
+  SoundsEnabled = 1;
+  ASSERT_TRUE(DisplayEngine.CreateMainWindow(0));  // the music plays in the main window's name
+  Run("ScriptObject.PlaySound \"" + wav + "\"\r\nScriptObject.PlaySound \"none.wav\"");
+  EXPECT_EQ(audio.LastCue(), wav);
+  Run("ScriptObject.Play_MP3 \"none.mp3\"");
+  EXPECT_EQ(Eval("ScriptObject.Is_MP3Playing()"), "-1");
+  Run("ScriptObject.Play_MP3 \"" + wav + "\"");
+  EXPECT_EQ(Eval("ScriptObject.Is_MP3Playing()"), "1");
   Run("ScriptObject.Stop_MP3");
   EXPECT_EQ(Eval("ScriptObject.Is_MP3Playing()"), "-1");
-  Run("ScriptObject.PlaySound \"none.wav\"\r\nScriptObject.Play_MP3 \"none.mp3\"\r\nScriptObject.SetOverrideKeyPressed");
-  EXPECT_EQ(Eval("ScriptObject.Is_MP3Playing()"), "-1");
+  SoundsEnabled = 0;
 }
 
 TEST_F(ScriptDrawTest, BitmapFontTextsDrawTheirGlyphs) {

@@ -139,14 +139,21 @@ TEST_F(ScriptHostTest, MainScriptRunsInTheObjectContextAndKeepsDefinitions) {
   RunMainScript("Function Twice(n)\r\nTwice = n * 2\r\nEnd Function\r\nStoreIntVar 3, 21");
   RunMainScript("ScriptObject.StoreIntVar 4, Twice(GetIntVar(3))");
   EXPECT_EQ(MainScriptObject.IntVars[4], 42);
+  // Nothing runs while the list is empty.
   ListEmpty = 1;
   RunMainScript("StoreIntVar 4, 0");
   EXPECT_EQ(MainScriptObject.IntVars[4], 42);
-  // Out-of-range indices and front-end variables of the main object.
+  ListEmpty = 0;
+  // An index out of range reads -1; the main object's own front-end variables are read.
+  MainScriptObject.IntVars[5] = 99;
+  MainScriptObject.NBITEM = 7;
+  MainScriptObject.ROM = "pacman";
   RunMainScript(
-      "StoreIntVar 5, GetIntVar(256) + GetOmbrixVariableInt(\"NBITEM\") + "
-      "Len(GetOmbrixVariable(\"ROM\"))");
-  EXPECT_EQ(MainScriptObject.IntVars[4], 42);
+      "StoreIntVar 5, GetIntVar(256) + GetOmbrixVariableInt(\"NBITEM\") * 10 + "
+      "Len(GetOmbrixVariable(\"ROM\")) * 100");
+  EXPECT_EQ(MainScriptObject.IntVars[5], -1 + 70 + 600);
+  MainScriptObject.NBITEM = -1;
+  MainScriptObject.ROM.clear();
 }
 
 TEST_F(ScriptHostTest, MainScriptErrorBeforeTheDisplayOnlyShowsTheMessageBox) {
