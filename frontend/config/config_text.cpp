@@ -4,6 +4,7 @@
 #include "common/text_lines.h"
 #include "common/win_text.h"
 #include "platform/fs/fs.h"
+#include "platform/video/display.h"
 #include "platform/win/message_box.h"
 
 namespace config_text {
@@ -19,14 +20,9 @@ void UpperInto(std::string& out, std::string_view key) {
   for (size_t i = 0; i < key.size(); ++i) out[i] = ombrix::UpperChar1252(key[i]);
 }
 
-namespace {
-// The pointer's display count is raised before the box; the display layer owns the pointer,
-// and here the box is shown by the platform dialog with its own pointer.
-void ShowSystemMousePointer() {}
-}  // namespace
-
 void ReportMissingConfigFile(std::string_view name) {
-  ShowSystemMousePointer();
+  // The pointer the front end hides at start is shown for the box.
+  ombrix::video::GetDisplay().ShowCursor(true);
   std::string text = ombrix::fs::GetCurrentFolder();
   text += '\\';
   text += name;

@@ -154,5 +154,9 @@ class DisplayEngine {
   std::unique_ptr<Surface> ownedBack_;  // null in the flip chain (the primary owns it)
 };
 
+// The system's text for the calling thread's last error, ending with "\r\n"; empty when the
+// system has none (what DisplayEngine::GetLastErrorText gives, for callers without an engine).
+std::string LastErrorText();
+
 using DisplayEngineType = DisplayEngine;
 extern DisplayEngineType DisplayEngine;

@@ -116,13 +116,15 @@ void DisplayEngine::DrawTextWithFont(const video::Font* font, Rect rect, std::st
   video::DrawText(*BackSurface, *font, text, rect, format, video::TextStyle{color, false, 0});
 }
 
-std::string DisplayEngine::GetLastErrorText() {
+std::string LastErrorText() {
   const int code = errno;
   char buffer[256];
   const char* text = strerror_r(code, buffer, sizeof buffer);
   if (text == nullptr || std::strncmp(text, "Unknown error", 13) == 0) return "";
   return std::string(text) + "\r\n";
 }
+
+std::string DisplayEngine::GetLastErrorText() { return LastErrorText(); }
 
 bool DisplayEngine::IsKeyDown(int32_t virtualKey) { return ombrix::input::IsKeyDown(virtualKey); }
 

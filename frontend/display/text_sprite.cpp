@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "frontend/display/display_engine.h"
 #include "frontend/display/sprite_picture.h"
 #include "platform/win/debug_output.h"
 
@@ -65,19 +66,22 @@ bool TextSprite::CreateSurfaceSized(int32_t width, int32_t height) {
 std::shared_ptr<video::Clipper> TextSprite::AttachClipper(DDSurface* surface, int32_t count, const DDRect* rects) {
   std::shared_ptr<video::Clipper> clipper;
   if (DirectDrawObject != nullptr) {
-    if (DirectDrawObject->CreateClipper(0, clipper) != video::DD_OK || !clipper) return nullptr;
+    if (DirectDrawObject->CreateClipper(0, clipper) != video::DD_OK) clipper = nullptr;
   } else {
     clipper = std::make_shared<video::Clipper>();
   }
-  const std::vector<DDRect> list(rects, rects + std::max(count, 0));
-  if (surface != nullptr && clipper->SetClipList(list) == video::DD_OK) {
-    if (surface->SetClipper(clipper) == video::DD_OK) {
-      DebugPrint("Clipper 0.9");
-      DebugPrint("End Attach Clipper");
-      return clipper;
+  if (clipper) {
+    const std::vector<DDRect> list(rects, rects + std::max(count, 0));
+    if (surface != nullptr && clipper->SetClipList(list) == video::DD_OK) {
+      if (surface->SetClipper(clipper) == video::DD_OK) {
+        DebugPrint("Clipper 0.9");
+        DebugPrint("End Attach Clipper");
+        return clipper;
+      }
+      DebugPrint("Clipper 2");
     }
-    DebugPrint("Clipper 2");
   }
+  OutputDebugString(LastErrorText());
   return nullptr;
 }
 

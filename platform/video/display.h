@@ -40,8 +40,13 @@ class Display : public FrameSink {
   virtual bool CreateMainWindow(const WindowSettings& settings) = 0;
   virtual bool HasWindow() const = 0;
   virtual void ShowWindow() = 0;
-  // Shows or hides the mouse pointer over the window.
-  virtual void ShowCursor(bool /*show*/) {}
+  // Shows or hides the mouse pointer over the window; CursorShown tells which was asked last
+  // (shown at first, as the system shows it).
+  void ShowCursor(bool show) {
+    cursorShown_ = show;
+    ApplyCursor(show);
+  }
+  bool CursorShown() const { return cursorShown_; }
 
   // The screen's size (the desktop), as SM_CXSCREEN / SM_CYSCREEN give it.
   virtual int32_t ScreenWidth() const = 0;
@@ -77,11 +82,14 @@ class Display : public FrameSink {
  protected:
   // Puts the frame on the screen (the backend's part of FrameChanged).
   virtual void Show(const Frame& frame) = 0;
+  // Shows or hides the pointer (the backend's part of ShowCursor).
+  virtual void ApplyCursor(bool /*show*/) {}
   bool TakeModeSetFailure();
 
  private:
   Frame last_;
   uint64_t count_ = 0;
+  bool cursorShown_ = true;
   int failModeSets_ = 0;
 };
 

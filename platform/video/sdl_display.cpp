@@ -55,9 +55,6 @@ class SdlDisplay final : public Display {
     if (window_) SDL_ShowWindow(window_);
   }
 
-  void ShowCursor(bool show) override {
-    if (window_) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
-  }
 
   int32_t ScreenWidth() const override { return DesktopMode().w; }
   int32_t ScreenHeight() const override { return DesktopMode().h; }
@@ -75,6 +72,10 @@ class SdlDisplay final : public Display {
   }
 
  protected:
+  void ApplyCursor(bool show) override {
+    if (window_) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+  }
+
   void Show(const Frame& frame) override {
     if (!renderer_) return;
     if (!texture_ || textureWidth_ != frame.width || textureHeight_ != frame.height) {

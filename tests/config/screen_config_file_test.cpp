@@ -9,6 +9,7 @@
 #include "frontend/config/front_end_config.h"
 #include "frontend/config/reload_config_with_overlay.h"
 #include "platform/fs/fs.h"
+#include "platform/video/display.h"
 #include "tests/config/config_test_util.h"
 
 // Kept by the item loading in the program; the tests set them themselves.
@@ -200,7 +201,9 @@ TEST_F(ScreenFileTest, KeptFieldsKeepTheEarlierScreensValues) {
   EXPECT_EQ(record.ROMDIR, "C:\\Mame\\ROMS\\");
 }
 
-TEST_F(ScreenFileTest, MissingScreenFileShowsTheMessage) {
+TEST_F(ScreenFileTest, MissingScreenFileShowsThePointerAndTheMessage) {
+  // The front end hides the pointer at start; the box comes with it shown.
+  ombrix::video::GetDisplay().ShowCursor(false);
   FrontEndConfigRecord record("x");
   record.FileName = "Games\\Missing.cfg";
   record.EXT = {"zip"};
@@ -212,6 +215,7 @@ TEST_F(ScreenFileTest, MissingScreenFileShowsTheMessage) {
   EXPECT_EQ(folder.Read("messages.log"),
             "Error: " + ombrix::fs::GetCurrentFolder() +
                 "\\Games\\Missing.cfg does not exist. \r\n Use OmbrixManager.exe.\n");
+  EXPECT_TRUE(ombrix::video::GetDisplay().CursorShown());
   // A folder is not a readable screen file either.
   folder.Write("Games/inside.txt", "");
   record.FileName = "games";
@@ -244,13 +248,15 @@ TEST_F(ScreenFileTest, OverlayReadsOverTheScreen) {
   EXPECT_EQ(record.LookupExtraKey("zzz"), "screen");
 }
 
-TEST_F(ScreenFileTest, MissingOverlayShowsTheMessageAndChangesNothing) {
+TEST_F(ScreenFileTest, MissingOverlayShowsThePointerAndTheMessageAndChangesNothing) {
   FrontEndConfigRecord record = ReadScreen(folder, "SCREENSAVERDELAY=30\n");
+  ombrix::video::GetDisplay().ShowCursor(false);
   EXPECT_EQ(record.ReadGlobalConfigFile("C:\\Nowhere\\Global.cfg"), 0);
   EXPECT_EQ(record.SCREENSAVERDELAY, 30);
   EXPECT_EQ(folder.Read("messages.log"),
             "Error: " + ombrix::fs::GetCurrentFolder() +
                 "\\C:\\Nowhere\\Global.cfg does not exist. \r\n Use OmbrixManager.exe.\n");
+  EXPECT_TRUE(ombrix::video::GetDisplay().CursorShown());
 }
 
 TEST_F(ScreenFileTest, ReloadConfigWithOverlay) {

@@ -3,6 +3,9 @@
 #include "frontend/display/text_sprite.h"
 #include "tests/sprites/sprite_test_support.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 using namespace sprite_test;
@@ -109,6 +112,14 @@ TEST_F(TextSpriteTest, MissingFontIsAPlaceholderGlyphSurface) {
   EXPECT_EQ(t.Surface->PixelAt(0, 0), 255);
   EXPECT_EQ(t.Surface->PixelAt(3, 3), 0xFFFF);
   EXPECT_NE(ReadDebugLog().find("Clipper 0.9\r\nEnd Attach Clipper\r\n"), std::string::npos);
+}
+
+TEST_F(TextSpriteTest, AttachClipperFailureWritesTheLastErrorText) {
+  TextSprite t;
+  const DDRect whole{0, 0, 8, 8};
+  errno = EINVAL;
+  EXPECT_EQ(t.AttachClipper(nullptr, 1, &whole), nullptr);
+  EXPECT_NE(ReadDebugLog().find(std::string(std::strerror(EINVAL)) + "\r\n"), std::string::npos);
 }
 
 class ListTextSpriteTest : public SpriteTest {};
