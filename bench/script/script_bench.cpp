@@ -1,6 +1,6 @@
 // Benchmarks of the script engine: four small programs run by our engine and by Debian's
-// lua5.4 (a child process, timed whole, less its start-up), and a frame of 32 plug-ins'
-// Render texts, each in its own engine.
+// lua5.4 (a child process, timed whole, less its start-up); 32 plug-in event texts dispatched
+// into one engine; and a frame of 32 plug-ins' Render texts, each in its own engine.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -183,6 +183,9 @@ class FakePluginObject : public HostObject {
          [this](const HostArgs& a) { return Variant::String(strs[a.Long(0) & 255]); }});
     Add({"GetMilliSecondCount", {}, ResultKind::Long,
          [this](const HostArgs&) { return Variant::Long(++ticks * 16); }});
+    Add({"SpriteDisplay", {ParamKind::Long, ParamKind::Long, ParamKind::Long}, ResultKind::None,
+         [this](const HostArgs& a) { draws += a.Long(1) + a.Long(2); return Variant(); }});
+    Add({"GetKeyCode", {}, ResultKind::Long, [](const HostArgs&) { return Variant::Long(0); }});
     Add({"ZoneActionDefine", {ParamKind::Long, ParamKind::Long, ParamKind::Long, ParamKind::Long,
                               ParamKind::Long},
          ResultKind::None, [this](const HostArgs& a) { draws += a.Long(3); return Variant(); }});
@@ -197,6 +200,47 @@ class FakePluginObject : public HostObject {
   int64_t draws = 0;
   int32_t ticks = 0;
 };
+
+// The common functions of a plug-in followed by one event body, as the preprocessor makes them.
+std::string PluginText(int slot) {
+  std::string s = std::to_string(slot);
+  return "Function Clamp(v, lo, hi)\r\n"
+         "  If v < lo Then v = lo\r\n"
+         "  If v > hi Then v = hi\r\n"
+         "  Clamp = v\r\n"
+         "End Function\r\n"
+         "Sub DrawScore(x, y)\r\n"
+         "  DrawText x, y, \"Score: \" & GetIntVar(0), 8, 16\r\n"
+         "End Sub\r\n"
+         "\r\n"
+         "Dim t, x, i\r\n"
+         "t = GetMilliSecondCount()\r\n"
+         "x = Clamp(GetIntVar(1) + " + s + ", 0, 640)\r\n"
+         "StoreIntVar 1, (x + 3) Mod 640\r\n"
+         "For i = 0 To 3\r\n"
+         "  SpriteDisplay i, x + i * 10, 100\r\n"
+         "Next\r\n"
+         "If t Mod 1000 < 500 Then DrawScore 10, 10\r\n"
+         "StoreIntVar 0, GetIntVar(0) + 1\r\n";
+}
+
+void BM_PluginFrame(benchmark::State& state) {
+  FakePluginObject obj;  // outlives the engine
+  Engine engine;
+  engine.AddNamedObject("ScriptObject", &obj, true);
+  std::vector<std::string> texts;
+  for (int i = 0; i < 32; ++i) texts.push_back(PluginText(i));
+  for (auto _ : state) {
+    for (const std::string& t : texts)
+      if (!engine.Run(t)) {
+        state.SkipWithError(engine.LastError().description.c_str());
+        return;
+      }
+  }
+  benchmark::DoNotOptimize(obj.draws);
+  state.SetLabel("one iteration = one frame of 32 texts in one engine");
+}
+BENCHMARK(BM_PluginFrame)->Unit(benchmark::kMicrosecond);
 
 // A plug-in's common functions and its PluginLoadConfig and PluginRender texts, as the
 // preprocessor makes them (global variables already rewritten into the store's calls).
