@@ -2,6 +2,8 @@
 // their positions, calls by name, texts run one after another and nested runs.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -220,6 +222,40 @@ TEST_F(HostInterfaceTest, RepeatedTextsAreReusedAndStillCorrect) {
   const std::string text = "Dim n\r\nn = n + 1\r\nFunction GetN() : GetN = n : End Function";
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(engine.Run(text));
   EXPECT_EQ(RunAndGet("r = GetN()"), "5");
+}
+
+// LoadPicture reads the size and kind from the header of a BMP, GIF or JPEG file (sizes in
+// HIMETRIC units at 96 pixels per inch).
+TEST_F(HostInterfaceTest, PicturesLoadWithTheirSizeAndKind) {
+  const std::string dir = ::testing::TempDir();
+  auto write = [&](const std::string& name, const std::string& bytes) {
+    std::FILE* f = std::fopen((dir + "/" + name).c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  };
+  std::string bmp(54, '\0');
+  bmp[0] = 'B', bmp[1] = 'M', bmp[18] = 96, bmp[22] = 48;  // 96 x 48
+  write("pic.bmp", bmp);
+  write("pic.gif", std::string("GIF89a\xC0\x00\x60\x00", 10));  // 192 x 96
+  // SOI, an APP0 segment of 16 bytes, then SOF0 with 8 bits, height 24, width 48
+  std::string jpg("\xFF\xD8\xFF\xE0\x00\x10", 6);
+  jpg += std::string(14, '\0');
+  jpg += std::string("\xFF\xC0\x00\x11\x08\x00\x18\x00\x30\x03", 10);
+  write("pic.jpg", jpg);
+  const std::string script = "Function Describe(path)\r\n"
+                             "  Dim p\r\n"
+                             "  Set p = LoadPicture(path)\r\n"
+                             "  Describe = TypeName(p) & \" \" & p.Type & \" \" & p.Width & \"x\" & p.Height\r\n"
+                             "End Function\r\n";
+  ASSERT_TRUE(engine.Run(script));
+  const std::pair<const char*, const char*> cases[] = {
+      {"pic.bmp", "Picture 1 2540x1270"}, {"pic.gif", "Picture 1 5080x2540"}, {"pic.jpg", "Picture 1 1270x635"}};
+  for (const auto& [name, expected] : cases) {
+    Variant path = Variant::String(dir + "/" + name), r;
+    ASSERT_TRUE(engine.Call("Describe", std::span<const Variant>(&path, 1), &r)) << name;
+    EXPECT_EQ(std::string(r.s->view()), expected) << name;
+  }
 }
 
 }  // namespace
