@@ -1,11 +1,13 @@
-// OmbrixManager: builds the application and its main form.
-#include "studio/forms/studio_main.h"
-
+// OmbrixManager: builds the application, its main form and the studio's other windows.
 #include <QApplication>
+
+#include "studio/forms/studio_dialogs.h"
+#include "studio/forms/studio_main.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   TOmbrixStudioMain window;
+  InstallStudioDialogs(window);
   window.show();
   return app.exec();
 }

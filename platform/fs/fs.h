@@ -63,6 +63,11 @@ std::vector<FoundFile> FindFiles(std::string_view pattern,
 // True when `name` matches the wildcard `pattern` without regard to case.
 bool MatchesWildcard(std::string_view pattern, std::string_view name);
 
+// Gives a file or folder a new name as MoveFile does: never over an existing one. False,
+// with errno set (EEXIST when `to` exists, in any case of its name), when nothing was
+// renamed. Both paths follow ResolvePath.
+bool RenameNoReplace(std::string_view from, std::string_view to);
+
 // The current folder (native, no trailing "/"), and changing it (false on failure).
 std::string GetCurrentFolder();
 bool SetCurrentFolder(std::string_view path);

@@ -56,6 +56,21 @@ void ClosePair(int fds[2]) {
   }
 }
 
+// The parent's environment with `overrides` set in it.
+std::vector<std::string> ChildEnvironment(
+    const std::vector<std::pair<std::string, std::string>>& overrides) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string_view entry(*e);
+    const std::string_view name = entry.substr(0, entry.find('='));
+    const bool replaced = std::any_of(overrides.begin(), overrides.end(),
+                                      [&](const auto& o) { return o.first == name; });
+    if (!replaced) env.emplace_back(entry);
+  }
+  for (const auto& [name, value] : overrides) env.push_back(name + "=" + value);
+  return env;
+}
+
 }  // namespace
 
 // Waits for the child's end without reaping it, then reaps it under the lock, so that a
@@ -118,12 +133,16 @@ void Process::CloseOutput() {
   outputFd_ = inputWriteFd_ = -1;
 }
 
-bool Process::Start(std::string_view commandLine, const StartOptions& options) {
+void Process::Reset() {
   Close();
   CloseOutput();
   argv_.clear();
   error_ = 0;
   errorText_.clear();
+}
+
+bool Process::Start(std::string_view commandLine, const StartOptions& options) {
+  Reset();
 
   std::vector<std::string> words = SplitCommandLine(commandLine);
   if (words.empty()) return Fail(ENOENT);
@@ -145,7 +164,20 @@ bool Process::Start(std::string_view commandLine, const StartOptions& options) {
   if (location.error != 0) return Fail(location.error);
   // The child changes folder before it loads the program: a relative path must not follow.
   if (location.path[0] != '/') location.path = fs::GetCurrentFolder() + "/" + location.path;
+  return Spawn(std::move(location.path), args, options);
+}
 
+bool Process::StartProgram(std::string_view program, const std::vector<std::string>& args,
+                           const StartOptions& options) {
+  Reset();
+  if (program.empty() || program[0] != '/') return Fail(EINVAL);
+  ProgramLocation location = FindProgram(program, {});
+  if (location.error != 0) return Fail(location.error);
+  return Spawn(std::move(location.path), args, options);
+}
+
+bool Process::Spawn(std::string path, const std::vector<std::string>& args,
+                    const StartOptions& options) {
   std::string folder;
   if (!options.workingFolder.empty()) {
     folder = fs::ResolvePath(options.workingFolder);
@@ -189,14 +221,18 @@ bool Process::Start(std::string_view commandLine, const StartOptions& options) {
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
   std::vector<std::string> argv;
-  argv.push_back(location.path);
+  argv.push_back(path);
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> cargv;
   for (std::string& a : argv) cargv.push_back(a.data());
   cargv.push_back(nullptr);
 
   pid_t pid = 0;
-  const int rc = ::posix_spawn(&pid, location.path.c_str(), &actions, &attr, cargv.data(), environ);
+  std::vector<std::string> env = ChildEnvironment(options.environment);
+  std::vector<char*> cenv;
+  for (std::string& e : env) cenv.push_back(e.data());
+  cenv.push_back(nullptr);
+  const int rc = ::posix_spawn(&pid, path.c_str(), &actions, &attr, cargv.data(), cenv.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   if (rc != 0) {

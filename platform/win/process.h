@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ombrix::win {
@@ -39,6 +40,9 @@ struct StartOptions {
   // (for instance to post the activation message), also when the Process was closed or
   // destroyed meanwhile. Must be quick and thread-safe.
   std::function<void()> onEnded;
+  // Variables set in the child's environment (name, value), replacing the parent's value
+  // of that name; the rest of the parent's environment is passed on as it is.
+  std::vector<std::pair<std::string, std::string>> environment;
 };
 
 // One started child. A process that is still running when its Process is closed or
@@ -62,6 +66,13 @@ class Process {
   // run (EACCES, ENOEXEC...), the working folder does not exist (ENOTDIR), or a pipe or
   // the start fails; Error and ErrorText then tell why and nothing was started.
   bool Start(std::string_view commandLine, const StartOptions& options = {});
+
+  // Starts the program at the absolute path `program` with `args` after it, each one
+  // argument exactly as given: no command line is split, the program table does not apply
+  // and no folder is searched (a path that exists only without a trailing ".exe" is taken
+  // without it). False with EINVAL for a path that is not absolute, otherwise as Start.
+  bool StartProgram(std::string_view program, const std::vector<std::string>& args,
+                    const StartOptions& options = {});
 
   // True while this object holds a started child (until Close or a failed Start), whether
   // or not it has ended; the front end's "handle is not -1".
@@ -109,7 +120,9 @@ class Process {
 
   static void WatchChild(std::shared_ptr<Child> child);
   std::shared_ptr<Child> GetChild() const;
+  void Reset();
   bool Fail(int error);
+  bool Spawn(std::string path, const std::vector<std::string>& args, const StartOptions& options);
   void CloseOutput();
 
   mutable std::mutex mutex_;

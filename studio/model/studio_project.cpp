@@ -324,15 +324,24 @@ void StudioProject::AddImportedScreen(std::string_view fileName, bool selection)
   listTexts_.push_back(record.Name);
 }
 
+std::optional<size_t> StudioProject::AddLauncherScreen(std::string_view fileName,
+                                                       std::string_view name) {
+  const auto free = FirstFreeRecord();
+  if (!free) return std::nullopt;
+  screens_[*free] = {std::string(name), true, 0, std::string(fileName), kIconLauncher};
+  listTexts_.push_back(screens_[*free].Name);
+  return listTexts_.size() - 1;
+}
+
 void StudioProject::ImportConfig(std::string_view sourceFile) {
   MakeProjectFolderCurrent();
   const std::string copy = ImportScreenConfig(sourceFile, false);
   AddImportedScreen(copy, IsSelectionScreenFile(ProjectPath(copy)));
 }
 
-std::vector<std::string> StudioProject::PlugAndPlayModules() const {
+std::vector<std::string> ListPlugAndPlayModules(std::string_view studioFolder) {
   std::vector<std::string> modules;
-  for (const auto& found : fs::FindFiles(JoinPathText(JoinPathText(studioFolder_, "plugnplay"), "*.*"))) {
+  for (const auto& found : fs::FindFiles(JoinPathText(JoinPathText(studioFolder, "plugnplay"), "*.*"))) {
     const std::string lower = ToLower1252(found.name);
     if (!found.isDirectory && (lower.ends_with(".pnp") || lower.ends_with(".pnx")))
       modules.push_back(found.name);

@@ -31,6 +31,10 @@ namespace ombrix::studio {
 inline constexpr std::string_view kOnlyFirstScreensLoaded =
     "Only the first 1024 screens of this project were loaded.";
 
+// The plug'n'play modules ("*.pnp", "*.pnx") of the studio's "plugnplay" folder, in name
+// order.
+std::vector<std::string> ListPlugAndPlayModules(std::string_view studioFolder);
+
 enum class NewProjectResult { Created, Retry, Cancelled };
 
 class StudioProject {
@@ -113,10 +117,14 @@ class StudioProject {
   std::string ImportScreenConfig(std::string_view sourceFile, bool plugAndPlay);
   // Adds the screen file as a used record and a list row (nothing when no record is free).
   void AddImportedScreen(std::string_view fileName, bool selection);
+  // A launcher made by its dialog: the first free record used for it (Name as typed,
+  // Config the launcher file, Type 0, Icon 5) and its row added; returns the row, or
+  // nullopt when no record is free.
+  std::optional<size_t> AddLauncherScreen(std::string_view fileName, std::string_view name);
   // "Import Config": ImportScreenConfig then AddImportedScreen by the copy's kind.
   void ImportConfig(std::string_view sourceFile);
   // The plug'n'play modules ("*.pnp", "*.pnx") of the studio's "plugnplay" folder.
-  std::vector<std::string> PlugAndPlayModules() const;
+  std::vector<std::string> PlugAndPlayModules() const { return ListPlugAndPlayModules(studioFolder_); }
   // "Import link to Pnp": for each module, the screen file its "ConfigName" names (relative
   // to the studio folder), imported as a plug'n'play screen when it exists.
   void ImportPlugAndPlayLinks(const std::vector<std::string>& modules);

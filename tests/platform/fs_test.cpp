@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,4 +63,26 @@ TEST_F(FsTest, FolderSearchInNtfsOrder) {
   EXPECT_EQ(fs::FindFiles((dir / "noext.*").string()).size(), 1u);
   EXPECT_EQ(fs::FindFiles((dir / "?.avi").string()).size(), 4u);
   EXPECT_TRUE(fs::FindFiles((root_ / "nothere" / "*.avi").string()).empty());
+}
+
+TEST_F(FsTest, RenameNeverReplacesAnExistingName) {
+  const stdfs::path folder = root_ / "modules";
+  stdfs::create_directories(folder);
+  Touch(folder / "Sports.pnp", "sports");
+  Touch(folder / "Taken.pnp", "new");
+  Touch(folder / "TAKEN.PNX", "old");
+  EXPECT_TRUE(fs::RenameNoReplace((folder / "Sports.pnp").string(), (folder / "Sports.pnx").string()));
+  EXPECT_TRUE(stdfs::exists(folder / "Sports.pnx"));
+  EXPECT_FALSE(stdfs::exists(folder / "Sports.pnp"));
+  // The target exists under another case: nothing moves.
+  errno = 0;
+  EXPECT_FALSE(fs::RenameNoReplace((folder / "Taken.pnp").string(), (folder / "Taken.pnx").string()));
+  EXPECT_EQ(errno, EEXIST);
+  std::ifstream old(folder / "TAKEN.PNX");
+  std::string text;
+  old >> text;
+  EXPECT_EQ(text, "old");
+  EXPECT_TRUE(stdfs::exists(folder / "Taken.pnp"));
+  EXPECT_FALSE(fs::RenameNoReplace((folder / "gone.pnp").string(), (folder / "gone.pnx").string()));
+  EXPECT_EQ(errno, ENOENT);
 }

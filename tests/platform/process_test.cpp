@@ -277,6 +277,36 @@ TEST_F(ProcessTest, WorkingFolderAndEnvironment) {
   EXPECT_FALSE(fs::exists(out_));
 }
 
+TEST_F(ProcessTest, ProgramsStartedByPathGetTheirArgumentsAsGiven) {
+  const fs::path emu = Link("Sibling Programs/OmbrixLayoutEditor");
+  setenv("FAKE_EMU_ENV", "OMBRIX_HOME,OMBRIX_TEST_VALUE", 1);
+  setenv("OMBRIX_TEST_VALUE", "kept", 1);
+  setenv("OMBRIX_HOME", "/parent/home", 1);
+  StartOptions options;
+  options.environment = {{"OMBRIX_HOME", "/studio home"}};
+  const Words args = {"/my layouts/Neon \"Blue\"/layout.cfg", "", "a\\b\\"};
+  Process p;
+  ASSERT_TRUE(p.StartProgram(emu.string(), args, options)) << p.ErrorText();
+  ASSERT_TRUE(p.Wait(10000));
+  const auto runs = ReadRuns(out_);
+  ASSERT_EQ(runs.size(), 1u);
+  Words expected = args;
+  expected.insert(expected.begin(), emu.string());
+  EXPECT_EQ(runs[0].args, expected);
+  EXPECT_EQ(runs[0].env.at("OMBRIX_HOME"), "\"/studio home\"");
+  EXPECT_EQ(runs[0].env.at("OMBRIX_TEST_VALUE"), "\"kept\"");
+  unsetenv("OMBRIX_TEST_VALUE");
+
+  // Only an absolute path names the program; no table and no search apply.
+  Process q;
+  EXPECT_FALSE(q.StartProgram("OmbrixLayoutEditor", {}));
+  EXPECT_EQ(q.Error(), EINVAL);
+  EXPECT_FALSE(q.StartProgram("RegEdit.exe", {}));
+  EXPECT_FALSE(q.StartProgram((dir_ / "Sibling Programs/missing").string(), {}));
+  EXPECT_EQ(q.Error(), ENOENT);
+  EXPECT_FALSE(q.HasProcess());
+}
+
 TEST_F(ProcessTest, ExitCodesAndStillActive) {
   const std::string emu = Link("emu").string();
   struct Case {

@@ -1,0 +1,102 @@
+// The studio's windows, made once and registered with the main form. One line a dialog.
+#include "studio/forms/studio_dialogs.h"
+
+#include "studio/forms/display_names_dialog.h"
+#include "studio/forms/game_list_dialog.h"
+#include "studio/forms/init_convert_dialog.h"
+#include "studio/forms/layout_map_dialog.h"
+#include "studio/forms/multi_emu_list_dialog.h"
+#include "studio/forms/open_project_dlg.h"
+#include "studio/forms/project_dialogs.h"
+#include "studio/forms/studio_main.h"
+#include "studio/model/game_list_attachment.h"
+
+using namespace ombrix::studio;
+using D = StudioDialog;
+
+namespace {
+
+// The prompts of the main form for a dialog that asks through them.
+template <class Dialog>
+Dialog* WithPrompts(Dialog* dialog, TOmbrixStudioMain& main) {
+  dialog->SetPrompts(&main.Prompts());
+  return dialog;
+}
+
+DialogRunner NewProjectRunner(TNewProjectDlg* dialog) {
+  return [dialog](DialogCall& call) {
+    if (dialog->exec() != QDialog::Accepted) return false;
+    call.name = dialog->ProjectName();
+    return true;
+  };
+}
+
+DialogRunner OpenProjectRunner(TOpenProjectDlg* dialog) {
+  return [dialog](DialogCall& call) {
+    if (dialog->exec() != QDialog::Accepted) return false;
+    call.name = dialog->ProjectFolderName;
+    return true;
+  };
+}
+
+DialogRunner NewScreenRunner(TNewScreenDlg* dialog, TOmbrixStudioMain& main) {
+  dialog->checkName = [&main](const std::string& name) { return main.Project().CheckNewScreenName(name); };
+  return [dialog](DialogCall& call) {
+    if (dialog->exec() != QDialog::Accepted) return false;
+    call.name = dialog->ScreenName();
+    call.choice = static_cast<int>(dialog->Kind());
+    return true;
+  };
+}
+
+DialogRunner SelectModulesRunner(TSelectModuleDlg* dialog) {
+  return [dialog](DialogCall& call) {
+    dialog->Setup(call.studioFolder);
+    if (dialog->exec() != QDialog::Accepted) return false;
+    call.names = dialog->SelectedModules();
+    return true;
+  };
+}
+
+DialogRunner GameListTypeRunner(TGameListTypeDlg* dialog) {
+  return [dialog](DialogCall& call) {
+    if (dialog->exec() != QDialog::Accepted) return false;
+    call.choice = static_cast<int>(dialog->SimpleListChosen     ? GameListKind::Simple
+                                   : dialog->EnhancedListChosen ? GameListKind::OtherScreens
+                                   : dialog->ExternalListChosen ? GameListKind::ListFile
+                                                                : GameListKind::None);
+    return true;
+  };
+}
+
+DialogRunner GameListRunner(TGameListDlg* dialog, bool excludeMode) {
+  return [dialog, excludeMode](DialogCall& call) {
+    dialog->Setup(call.screenFile, call.screenName, call.projectFolder, call.studioFolder);
+    dialog->ExcludeMode() = excludeMode;
+    return dialog->exec() == QDialog::Accepted;
+  };
+}
+
+DialogRunner IniConvertorRunner(TInitConvertDialog* dialog) {
+  return [dialog](DialogCall& call) {
+    dialog->SetStudioFolder(call.studioFolder);
+    return dialog->exec() == QDialog::Accepted;
+  };
+}
+
+}  // namespace
+
+void InstallStudioDialogs(TOmbrixStudioMain& main) {
+  main.SetDialog(D::NewProject, NewProjectRunner(new TNewProjectDlg(&main)));
+  main.SetDialog(D::OpenProject, OpenProjectRunner(new TOpenProjectDlg(&main)));
+  main.SetDialog(D::NewScreen, NewScreenRunner(new TNewScreenDlg(&main), main));
+  main.SetDialog(D::SelectModules, SelectModulesRunner(new TSelectModuleDlg(&main)));
+  main.SetDialog(D::GameListType, GameListTypeRunner(new TGameListTypeDlg(&main)));
+  auto* gameList = WithPrompts(new TGameListDlg(main.StudioFolder(), &main), main);
+  main.SetDialog(D::GameList, GameListRunner(gameList, false));
+  main.SetDialog(D::ExcludeList, GameListRunner(gameList, true));
+  main.SetDialog(D::MultiEmuList, SetupAndShow(WithPrompts(new TMultiEmuListDlg(&main), main)));
+  main.SetDialog(D::DisplayNames, SetupAndShow(WithPrompts(new TDisplayNamesDlg(&main), main)));
+  main.SetDialog(D::LayoutMapping, SetupAndShow(WithPrompts(new TLayoutMapDlg(&main), main)));
+  main.SetDialog(D::IniConvertor, IniConvertorRunner(WithPrompts(new TInitConvertDialog(&main), main)));
+}

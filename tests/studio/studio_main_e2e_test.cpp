@@ -1,0 +1,154 @@
+// The studio's main form with the real programs: a project activated and run, one of its
+// screens tested, and the layout editor started on a screen's layout. The front end runs
+// headless; a stand-in editor records how it was started.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "platform/video/picture.h"
+#include "platform/win/process.h"
+#include "tests/studio/studio_main_fixture.h"
+
+namespace {
+
+namespace stdfs = std::filesystem;
+using namespace ombrix::studio;
+using studio_test::ReadBytes;
+using studio_test::StudioMainFixture;
+using studio_test::WriteBytes;
+
+constexpr uint16_t kRed = 0xF800;
+
+// Waits until every program the form started has ended.
+bool ChildrenEnded() {
+  for (int i = 0; i < 3000 && ombrix::win::AnyChildRunning(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return !ombrix::win::AnyChildRunning();
+}
+
+void SolidPng(const std::string& path, uint8_t r, uint8_t g, uint8_t b) {
+  ombrix::video::RgbImage image{64, 48, {}};
+  for (int i = 0; i < 64 * 48; ++i) image.rgb.insert(image.rgb.end(), {r, g, b});
+  stdfs::create_directories(stdfs::path(path).parent_path());
+  ASSERT_TRUE(ombrix::video::SavePng(path, image));
+}
+
+std::string ScreenSettings() {
+  return "RESOLUTIONX=640\r\nRESOLUTIONY=480\r\nWINDOWMODE=YES\r\nWINDOWWIDTH=640\r\nWINDOWHEIGHT=480\r\n"
+         "MUSICENABLED=NO\r\nSOUNDENABLED=NO\r\nSCREENSAVER=NO\r\nGLOBAL=NO\r\nCREDITS=NO\r\n";
+}
+
+class StudioMainE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const stdfs::path layouts = stdfs::path(OMBRIX_SOURCE_DIR) / "demo/Projects/Layouts";
+    stdfs::create_directories(f_.studio / "Projects/Layouts");
+    stdfs::copy(layouts / "default_selection", f_.studio / "Projects/Layouts/default_selection",
+                stdfs::copy_options::recursive);
+    stdfs::copy(layouts / "default_list", f_.studio / "Projects/Layouts/Neon Blue", stdfs::copy_options::recursive);
+    // The programs' folder: the real front end and a stand-in editor.
+    stdfs::create_directories(bin_);
+    stdfs::create_symlink(OMBRIX_BINARY, bin_ + "/ombrix");
+    stdfs::create_symlink(FAKE_EMULATOR_PATH, bin_ + "/OmbrixLayoutEditor");
+    for (const auto& [name, value] :
+         std::initializer_list<std::pair<const char*, std::string>>{
+             {"OMBRIX_VIDEO", "headless"}, {"OMBRIX_AUDIO", "none"}, {"OMBRIX_CLOCK", "virtual"},
+             {"OMBRIX_MAX_SECONDS", "3"}, {"OMBRIX_FRAME_DUMP", frames_},
+             {"OMBRIX_INPUT_SCRIPT", f_.studio / "input.txt"}, {"OMBRIX_MESSAGE_LOG", f_.studio / "messages.log"},
+             {"FAKE_EMU_OUT", f_.studio / "editor.txt"}, {"FAKE_EMU_ENV", "OMBRIX_HOME"}})
+      ::setenv(name, value.c_str(), 1);
+    stdfs::create_directories(frames_);
+    WriteBytes(f_.studio / "Ombrixfe.key", "ESCAPE=27\r\nDOWN=40\r\nUP=38\r\n");
+    WriteBytes(f_.studio / "input.txt", "1900 snap shown\n");
+    f_.Start(bin_);
+    f_.NewProject("Arcade Hall");
+  }
+  void TearDown() override {
+    for (const char* name : {"OMBRIX_VIDEO", "OMBRIX_AUDIO", "OMBRIX_CLOCK", "OMBRIX_MAX_SECONDS", "OMBRIX_FRAME_DUMP",
+                             "OMBRIX_INPUT_SCRIPT",
+                             "OMBRIX_MESSAGE_LOG", "FAKE_EMU_OUT", "FAKE_EMU_ENV"})
+      ::unsetenv(name);
+  }
+  // The frame the front end showed after its start (a "snap" of its input script).
+  std::optional<ombrix::video::Picture> ShownFrame() {
+    auto frame = ombrix::video::LoadPicture(frames_ + "/shown.png");
+    stdfs::remove(frames_ + "/shown.png");
+    return frame;
+  }
+
+  StudioMainFixture f_{"main_e2e"};
+  std::string bin_ = f_.studio / "programs dir";
+  std::string frames_ = f_.studio / "frames";
+};
+
+TEST_F(StudioMainE2E, ActivateAndRunThenTestScreenStartTheFrontEnd) {
+  TOmbrixStudioMain& form = *f_.form;
+  const std::string folder = form.Project().ProjectFolder();
+  f_.AddScreens({{"Menu.SELECTOR.CFG",
+                  "ISSELECTIONSCREEN=YES\r\nUSEGAMELIST=YES\r\nGAMELIST=" + folder + "/Menu.SELECTOR.CFG.CONFLIST\r\n"
+                  "ROMDIR=" + folder + "/\r\nROMEXTENSION=CFG\r\nSORTED=NO\r\nSNAPDIR=" + folder + "/images\r\n"
+                  "SNAPEXTENSION=png\r\nTEMPLATEDIR=Projects\\Layouts\\default_selection\r\n" + ScreenSettings()},
+                 {"Mame.LIST.CFG", "ROMDIR=roms\r\nTEMPLATEDIR=" + f_.studio / "Projects/Layouts/Neon Blue/" + "\r\n" +
+                                       ScreenSettings()},
+                 {"Puzzle.LIST.CFG", "ROMDIR=puzzle\r\n" + ScreenSettings()}});
+  form.TreeScreensDragDrop(1, nullptr);  // Menu
+  HierarchyNode* menu = form.Project().Tree().Roots().front().get();
+  form.TreeScreensDragDrop(0, menu);
+  form.TreeScreensDragDrop(2, menu);
+  SolidPng(f_.studio / "pictures/red.png", 255, 0, 0);
+  form.Project().AssociateImage(0, f_.studio / "pictures/red.png");
+  WriteBytes(f_.studio / "plugnplay/Sports.pnp", "ConfigName=plugnplay\\sports.cfg\r\n");
+
+  form.btRunOmbrix->click();
+  ASSERT_TRUE(ChildrenEnded());
+  EXPECT_EQ(ReadBytes(f_.studio / "config.ombrix"), "ConfigName=" + folder + "/Menu.SELECTOR.CFG\r\n");
+  EXPECT_TRUE(stdfs::exists(f_.studio / "plugnplay/Sports.pnx"));
+  const auto selection = ShownFrame();
+  ASSERT_TRUE(selection);
+  ASSERT_EQ(selection->width, 640);
+  EXPECT_EQ(selection->At(470, 175), kRed);  // the first entry's picture in the snapshot zone
+
+  // The list screen tested on its own: its layout, not the selection screen's.
+  f_.SelectRowOf("Mame");
+  form.Button(QStringLiteral("Test Screen"))->click();
+  ASSERT_TRUE(ChildrenEnded());
+  const auto list = ShownFrame();
+  const auto listBackground = ombrix::video::LoadPicture(f_.studio / "Projects/Layouts/Neon Blue/background.png");
+  const auto menuBackground = ombrix::video::LoadPicture(f_.studio / "Projects/Layouts/default_selection/background.png");
+  ASSERT_TRUE(list && listBackground && menuBackground);
+  ASSERT_NE(listBackground->At(5, 5), menuBackground->At(5, 5));
+  EXPECT_EQ(list->At(5, 5), listBackground->At(5, 5));
+  EXPECT_EQ(ReadBytes(f_.studio / "messages.log"), "");
+  EXPECT_EQ(ReadBytes(f_.studio / "config.ombrix"), "ConfigName=" + folder + "/Menu.SELECTOR.CFG\r\n");
+  EXPECT_TRUE(f_.prompts.errors.empty());
+}
+
+TEST_F(StudioMainE2E, TheEditorGetsTheLayoutPathAsOneArgument) {
+  TOmbrixStudioMain& form = *f_.form;
+  f_.AddScreens({{"Mame.LIST.CFG", "TEMPLATEDIR=" + f_.studio / "Projects/Layouts/Neon Blue/" + "\r\n"},
+                 {"Bare.LIST.CFG", "ROMDIR=roms\r\n"}});
+  f_.SelectRowOf("Mame");
+  form.ListEntry(ScreenCommand::OpenInEditor)->trigger();
+  ASSERT_TRUE(ChildrenEnded());
+  const std::string record = ReadBytes(f_.studio / "editor.txt");
+  const std::string expected = "arg \"" + bin_ + "/OmbrixLayoutEditor\"\narg \"" + f_.studio /
+                               "Projects/Layouts/Neon Blue/Layout.cfg" + "\"\ncwd \"" + form.Project().ProjectFolder() +
+                               "\"\nenv OMBRIX_HOME \"" + f_.studio.Path() + "\"\n";
+  EXPECT_NE(record.find(expected), std::string::npos) << record;
+
+  // A screen without a layout folder starts nothing.
+  stdfs::remove(f_.studio / "editor.txt");
+  f_.SelectRowOf("Bare");
+  form.ListEntry(ScreenCommand::OpenInEditor)->trigger();
+  ASSERT_TRUE(ChildrenEnded());
+  EXPECT_FALSE(stdfs::exists(f_.studio / "editor.txt"));
+  EXPECT_EQ(f_.prompts.messages, (std::vector<std::string>{"This screen has no layout folder (TEMPLATEDIR)."}));
+}
+
+}  // namespace

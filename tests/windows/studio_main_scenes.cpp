@@ -1,0 +1,71 @@
+// Scenes of the studio's main form: a project with a selection screen and two list screens
+// open, its hierarchy built, the selection screen's node chosen with its layout preview.
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+
+#include "studio/forms/studio_dialogs.h"
+#include "studio/forms/studio_main.h"
+#include "studio/model/daily_help.h"
+#include "studio/model/studio_project.h"
+#include "tests/windows/window_scene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ombrix::studio;
+
+// Answers what the studio asks while the scene builds its project.
+class QuietPrompts : public UserPrompts {
+ public:
+  void ShowMessage(const std::string&) override {}
+  bool ConfirmOkCancel(const std::string&) override { return true; }
+  OverwriteAnswer AskOverwrite(const std::string&) override { return OverwriteAnswer::No; }
+  bool CopyProgress(size_t, size_t, const std::string&) override { return true; }
+};
+
+void Write(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The demo copy as the studio's installation with the project "Arcade Hall": the screens,
+// the hierarchy saved, and the preview the front end would have captured of each layout.
+void MakeArcadeHall(const fs::path& home) {
+  Write(home / "date.time", TodayShortDate() + "\r\n");  // the daily page is not due
+  const fs::path layouts = home / "Projects/Layouts";
+  for (const char* layout : {"default_selection", "default_list"})
+    QImage(QString::fromStdString((layouts / layout / "background.png").string()))
+        .save(QString::fromStdString((layouts / layout / "preview.bmp").string()), "BMP");
+  QuietPrompts prompts;
+  StudioProject project(home.string(), prompts);
+  project.CreateProject("Arcade Hall");
+  const fs::path folder = project.ProjectFolder();
+  Write(folder / "Arcade Classics.SELECTOR.CFG",
+        "ISSELECTIONSCREEN=YES\r\nTEMPLATEDIR=" + (layouts / "default_selection").string() + "/\r\nLAYOUTORIENTATION=1\r\n");
+  Write(folder / "Mame.LIST.CFG", "TEMPLATEDIR=" + (layouts / "default_list").string() + "/\r\nLAYOUTORIENTATION=1\r\n");
+  Write(folder / "Puzzle Corner.LIST.CFG", "TEMPLATEDIR=" + (layouts / "default_list").string() + "/\r\n");
+  project.RebuildScreenList();
+  HierarchyNode* menu = project.AddScreenToHierarchy(0, nullptr);
+  project.DropOnNode(1, menu);
+  project.DropOnNode(2, menu);
+  project.SaveProject();
+}
+
+}  // namespace
+
+OMBRIX_WINDOW_SCENE(studio_main) {
+  const fs::path home = ombrix::windows::InstallDemoCopy(scratch);
+  MakeArcadeHall(home);
+  auto* form = new TOmbrixStudioMain;
+  InstallStudioDialogs(*form);
+  // The project chooser answered: "Arcade Hall".
+  form->SetDialog(StudioDialog::OpenProject, [](DialogCall& call) {
+    call.name = "Arcade Hall";
+    return true;
+  });
+  form->btOpenProjectClick();
+  form->TreeScreens->expandAll();
+  form->TreeScreens->setCurrentItem(form->TreeScreens->topLevelItem(0));
+  return form;
+}
