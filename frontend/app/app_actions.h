@@ -14,7 +14,7 @@ extern int32_t ItemTransition;        // 1/2 while moving forward/backward, 3/4 
 extern uint8_t LayoutHasSubfolders;   // the layout folder holds a sub-folder
 extern uint8_t PictureListActive;     // the picture list is the main list
 extern uint8_t TextListActive;        // the text list is in use
-extern uint8_t UserListShown;         // the user list is shown
+extern uint8_t FavoritesShown;        // the user (favourites) list is the shown list
 extern uint8_t PlayQueuePlaying;      // the jukebox / video queue plays
 extern uint8_t LayoutMusicPending;    // the next music check starts the layout music
 

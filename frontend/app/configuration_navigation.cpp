@@ -227,7 +227,7 @@ void ShowPair(const StringArray& names, const StringArray& extensions) {
 void ShowUserList() {
   SaveListPos(ActiveScreenFile + ".mem");
   ShowPair(GameListStore.UserNames, GameListStore.UserExtensions);
-  UserListShown = 1;
+  FavoritesShown = 1;
 }
 
 void ShowCustomList() { ShowPair(GameListStore.CustomNames, GameListStore.CustomExtensions); }

@@ -77,7 +77,6 @@ int32_t ItemTransition = 0;
 uint8_t LayoutHasSubfolders = 0;
 uint8_t PictureListActive = 0;
 uint8_t TextListActive = 0;
-uint8_t UserListShown = 0;
 uint8_t PlayQueuePlaying = 0;
 uint8_t LayoutMusicPending = 0;
 uint32_t SaverStepTick = 0;

@@ -31,10 +31,15 @@ void SetClickZoneAction(int zone, const std::string& action) {
 }
 
 void InitDirectInputMouse() {
-  // The input layer reads relative motion from the start; reading once drops what came before.
+  ombrix::input::AcquireMouse();
+  // Reading once drops the motion that came before.
   ombrix::input::MouseState state;
   ombrix::input::ReadMouse(state);
   MouseDeviceReady = 1;
+}
+
+void UnacquireMouseDevice() {
+  if (FrontEndConfig.MOUSETYPE > 0 && MouseDeviceReady) ombrix::input::UnacquireMouse();
 }
 
 namespace {
@@ -70,6 +75,8 @@ void RouteJoystick(const std::string& name, void (*action)()) {
 void MouseInput() {
   const auto& c = FrontEndConfig;
   if (c.MOUSETYPE <= 0 || c.MOUSETYPE == 4 || !MouseDeviceReady) return;
+  // Taken again on every poll: a launch gave it up.
+  ombrix::input::AcquireMouse();
   ombrix::input::MouseState state;
   if (!ombrix::input::ReadMouse(state)) return;
   const int32_t v = c.MOUSETYPE == 1 ? state.dx : state.dy;

@@ -20,6 +20,10 @@ extern std::array<ClickZone, kClickZoneCount> ClickZones;
 // Set once InitDirectInputMouse made the mouse device.
 extern uint8_t MouseDeviceReady;
 
+// A launch gives the mouse device up (when MOUSETYPE > 0 and it was made), so that the game
+// gets the pointer; the next mouse poll takes it again.
+void UnacquireMouseDevice();
+
 // The relative motion since the last poll as one list step: with MOUSETYPE 1 the X motion,
 // with another positive MOUSETYPE (not 4) the Y motion; beyond +MOUSESENSITIVITY the input
 // PLAYER1_DOWN (default NextGame), beyond -MOUSESENSITIVITY PLAYER1_UP (default PrevGame),

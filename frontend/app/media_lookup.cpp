@@ -273,7 +273,7 @@ void UpdatePluginGameVariables(int slot) {
   o.CONFIGTITLE = c.CONFIGNAME.empty() ? o.CONFIGNAME : c.CONFIGNAME;
   o.EMULATORDIR = before(c.MAMEEXE);
   o.EMULATOREXE = after(c.MAMEEXE);
-  o.TRANSLATEDROM = c.USETRANSFILE == "YES" ? RomNameMap.Lookup(item.name)
+  o.TRANSLATEDROM = c.USETRANSFILE == "YES" ? RomNameMap.Lookup(o.ROM)
                                             : std::string("CONFIG DOESN'T USE ROMNAME TRANSLATOR");
   o.NBITEM = GameListStore.GameNames.Count();
   o.NBSELECTEDITEMINDEX = item.index;

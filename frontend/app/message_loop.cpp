@@ -233,9 +233,9 @@ void KeyDownMessage(uint32_t vk, const std::string& listPositionPath) {
     if (FilterDialogOpen) {
       ReloadGameList();
     } else if (c.USEUSERLIST == "YES") {
-      if (!UserListShown && !GameListStore.UserNames.empty())
+      if (!FavoritesShown && !GameListStore.UserNames.empty())
         RebuildListFromMemory();
-      else if (UserListShown)
+      else if (FavoritesShown)
         ReloadGameList();
     }
   } else if (key == KeyCodeTable[kSlotPlayer2Bt2]) {

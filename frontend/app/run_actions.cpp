@@ -180,7 +180,7 @@ void AddToList() {
     if (queue.Count() > before && c.CREDITS == "YES") --CreditCount;
     return;
   }
-  if (c.USEUSERLIST != "YES" || UserListShown) return;
+  if (c.USEUSERLIST != "YES" || FavoritesShown) return;
   if (GameListStore.UserNames.Find(base) >= 0) return;
   GameListStore.UserNames.Add(base);
   GameListStore.UserExtensions.Add(extension);
@@ -205,7 +205,7 @@ void RemoveFromList() {
     if (c.CREDITS == "YES") ++CreditCount;
     return;
   }
-  if (c.USEUSERLIST != "YES" || !UserListShown) return;
+  if (c.USEUSERLIST != "YES" || !FavoritesShown) return;
   StringArray& names = GameListStore.UserNames;
   StringArray& extensions = GameListStore.UserExtensions;
   const int32_t index = names.Find(base);

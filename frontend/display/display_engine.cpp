@@ -226,3 +226,5 @@ video::Clipper* DisplayEngine::AttachClipper(Surface* surface, int32_t count, co
 }
 
 void DisplayEngine::ShowCursor(bool show) { video::GetDisplay().ShowCursor(show); }
+
+void DisplayEngine::SetCrossCursor() { video::GetDisplay().SetCursorShape(video::Display::CursorShape::kCross); }

@@ -75,6 +75,8 @@ class DisplayEngine {
 
   // Shows or hides the mouse pointer over the window.
   void ShowCursor(bool show);
+  // The pointer becomes the system cross-hair (IDC_CROSS).
+  void SetCrossCursor();
 
   // Text on the back surface (nothing unless SurfacesReady). Colours 0xBBGGRR; orientation
   // and escapement in tenths of a degree, truncated toward zero.

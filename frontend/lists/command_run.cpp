@@ -8,6 +8,7 @@
 #include "frontend/app/list_calls.h"
 #include "frontend/app/app_actions.h"
 #include "frontend/app/emulator_handoff.h"
+#include "frontend/app/joystick_mouse_input.h"
 #include "frontend/app/keyboard_hook.h"
 #include "frontend/app/music_and_sounds.h"
 #include "frontend/app/program_start.h"
@@ -73,6 +74,7 @@ void RunCommand(std::string command) {
   if (MusicWindow && IsMusicPlaying()) CloseMusicWindow();
   if (MusicWindow) MusicPaused = 0;
   CloseLayoutVideos();
+  UnacquireMouseDevice();
   StartGameWatchdog();
   ombrix::win::StartOptions options;
   options.hidden = c.HIDEEMULATORRUN == "YES";

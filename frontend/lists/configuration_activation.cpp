@@ -268,6 +268,7 @@ int ActivateConfiguration(std::string name) {
     DisplayEngine.ShowCursor(false);
     CursorShown = 0;
   }
+  DisplayEngine.SetCrossCursor();
   if (c.FORCEEXCLUSIF == "NO") c.EXCLUSIFMODE = "NO";
 
   // Layout.

@@ -26,7 +26,6 @@ extern uint8_t ListSoundEnabled;    // SOUNDENABLED = "YES"
 extern uint8_t ApplyTransparency;   // APPLYTRANSPARENCY is not "NO"
 extern uint32_t PreviewStartTick;   // tick count at the start of a preview
 extern std::string LoadingScreenName;  // the LOADINGSCREEN value
-extern uint8_t FavoritesShown;      // STARTONFAVORITE = "YES" (never cleared here)
 extern int32_t PictureListPageSize, TextListPageSize;
 
 // Number of display creation attempts at a switch, and the pause after a failed one (ms).

@@ -5,6 +5,7 @@
 #include "frontend/app/app_actions.h"
 #include "frontend/app/credits.h"
 #include "frontend/app/emulator_handoff.h"
+#include "frontend/app/joystick_mouse_input.h"
 #include "frontend/app/keyboard_hook.h"
 #include "frontend/app/music_and_sounds.h"
 #include "frontend/app/program_start.h"
@@ -125,6 +126,7 @@ void RunGame(std::string game) {
     const int32_t index = GameListStore.GameNames.Find(game);
     if (index >= 0 && index < GameListStore.GameExtensions.Count()) extension = GameListStore.GameExtensions.Get(index);
   }
+  UnacquireMouseDevice();
   ombrix::win::StartOptions options;
   options.hidden = c.HIDEEMULATORRUN == "YES";
 

@@ -136,6 +136,6 @@ void ReloadGameList() {
       multi ? BuildListMultiExt() : BuildListSingleExt();
   }
   BuildDisplayNames();
-  UserListShown = 0;
+  FavoritesShown = 0;
   LoadListPos();
 }

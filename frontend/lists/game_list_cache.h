@@ -26,7 +26,7 @@ void SaveGameListCache();
 bool ReadRomFolderTime(const std::string& romDir, std::string& high, std::string& low);
 
 // Rebuilds the shown list from the configuration's source (enhanced list, cache, game-list
-// file or folder scan), refreshes the shown names, clears UserListShown and restores the
+// file or folder scan), refreshes the shown names, clears FavoritesShown and restores the
 // list position. Neither the exclusion list nor the user list is applied, and it writes no
 // cache itself (the sorted game-list source does).
 void ReloadGameList();

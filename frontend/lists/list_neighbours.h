@@ -10,7 +10,7 @@ void LoadListPos();
 int32_t BuildDisplayNames();
 // The list switches with extensions: GameNames and GameExtensions become copies of the
 // user / custom / filtered pair, the main widget is reset and refilled. ShowUserList also
-// saves the list position first and sets UserListShown.
+// saves the list position first and sets FavoritesShown.
 void ShowUserList();
 void ShowCustomList();
 void ShowFilteredList();

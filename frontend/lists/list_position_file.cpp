@@ -69,7 +69,7 @@ bool WriteListPositionFile(const std::string& path, const ListPosition& position
 bool MainListIsPictureList() { return PictureListActive != 0; }
 
 void SaveListPosition(std::string name) {
-  if (UserListShown) name += ".fav";
+  if (FavoritesShown) name += ".fav";
   DebugPrint("\r\nSaveListPos " + name);
   // The text list wins when both widgets are in use.
   const bool picture = PictureListActive && !TextListActive;
@@ -86,7 +86,7 @@ void SaveListPosition(std::string name) {
 }
 
 void LoadListPosition() {
-  const std::string name = ActiveScreenFile + (UserListShown ? ".mem.fav" : ".mem");
+  const std::string name = ActiveScreenFile + (FavoritesShown ? ".mem.fav" : ".mem");
   DebugPrint("\r\nLoadListPos :" + name);
   ListPosition position;
   if (FrontEndConfig.NOWRITE == "NO") {

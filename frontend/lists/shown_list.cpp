@@ -37,7 +37,7 @@ void RebuildListFromMemory() {
     return;
   }
   ShowNamesOnly(GameListStore.UserNames);
-  UserListShown = 1;
+  FavoritesShown = 1;
   LoadListPos();
 }
 

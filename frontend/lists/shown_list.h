@@ -21,7 +21,7 @@ int32_t ShownListRow(int32_t sourceCount);
 void RefreshShownList(int32_t sourceCount);
 
 // Shows the custom list / the filtered list (with their extensions when MULTIEXTENSION is
-// "YES"). No list position is saved or restored; UserListShown does not change. An empty
+// "YES"). No list position is saved or restored; FavoritesShown does not change. An empty
 // source gives an empty shown list.
 void RebuildListFromFullList();
 void RebuildListFromFilter();

@@ -85,6 +85,13 @@ struct MouseState {
 };
 bool ReadMouse(MouseState& state);
 
+// The mouse taken for the program's own use, as an exclusive DirectInput device is: the
+// pointer is held in the window and hidden, and only relative motion comes (SDL's relative
+// mouse mode). Unacquired, the pointer is free again for the program that runs next.
+void AcquireMouse();
+void UnacquireMouse();
+bool MouseAcquired();
+
 // Seconds limit of OMBRIX_MAX_SECONDS (0 when not set).
 uint32_t MaxSecondsSetting();
 // True once the program's clock has reached that limit (never without one). Every loop

@@ -43,6 +43,7 @@ struct State {
   int mouseX = 0, mouseY = 0;
   int mouseDx = 0, mouseDy = 0;
   bool mouseLeft = false, mouseRight = false;
+  bool mouseAcquired = false;
   void (*hookListener)(int) = nullptr;
 };
 
@@ -289,6 +290,20 @@ bool ReadMouse(MouseState& state) {
   gState.mouseDx = gState.mouseDy = 0;
   return true;
 }
+
+void AcquireMouse() {
+  if (gState.mouseAcquired) return;
+  gState.mouseAcquired = true;
+  sdl::SetRelativeMouse(true);
+}
+
+void UnacquireMouse() {
+  if (!gState.mouseAcquired) return;
+  gState.mouseAcquired = false;
+  sdl::SetRelativeMouse(false);
+}
+
+bool MouseAcquired() { return gState.mouseAcquired; }
 
 uint32_t MaxSecondsSetting() {
   const char* v = std::getenv("OMBRIX_MAX_SECONDS");

@@ -117,6 +117,11 @@ void Wake() {
   SDL_PushEvent(&e);  // SDL_PushEvent is safe from any thread
 }
 
+void SetRelativeMouse(bool on) {
+  if (!Active()) return;
+  SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+}
+
 bool JoystickPresent() { return gJoystick != nullptr; }
 
 }  // namespace ombrix::input::sdl

@@ -20,6 +20,10 @@ bool Wait(InputEvent& event, uint32_t ms);
 // Wakes a Wait from another thread.
 void Wake();
 
+// The pointer held in the window and hidden, relative motion only (on), or free (off).
+// Nothing before SDL video is up.
+void SetRelativeMouse(bool on);
+
 // True when an SDL joystick is open.
 bool JoystickPresent();
 

@@ -47,6 +47,13 @@ class Display : public FrameSink {
     ApplyCursor(show);
   }
   bool CursorShown() const { return cursorShown_; }
+  // The pointer's shape over the window: the arrow until set; kept for a window made later.
+  enum class CursorShape { kArrow, kCross };
+  void SetCursorShape(CursorShape shape) {
+    cursorShape_ = shape;
+    ApplyCursorShape();
+  }
+  CursorShape GetCursorShape() const { return cursorShape_; }
 
   // The screen's size (the desktop), as SM_CXSCREEN / SM_CYSCREEN give it.
   virtual int32_t ScreenWidth() const = 0;
@@ -85,12 +92,15 @@ class Display : public FrameSink {
   // Shows or hides the pointer (the backend's part of ShowCursor).
   virtual void ApplyCursor(bool /*show*/) {}
   bool TakeModeSetFailure();
+  // Gives the window the shape of GetCursorShape (when there is one).
+  virtual void ApplyCursorShape() {}
 
  private:
   Frame last_;
   uint64_t count_ = 0;
   bool cursorShown_ = true;
   int failModeSets_ = 0;
+  CursorShape cursorShape_ = CursorShape::kArrow;
 };
 
 // Where a frame of frameWidth x frameHeight is shown on a full screen of screenWidth x

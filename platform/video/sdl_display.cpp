@@ -12,6 +12,7 @@ namespace {
 class SdlDisplay final : public Display {
  public:
   ~SdlDisplay() override {
+    if (crossCursor_) SDL_FreeCursor(crossCursor_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -46,6 +47,7 @@ class SdlDisplay final : public Display {
       return false;
     }
     if (!settings.windowed) SDL_ShowWindow(window_);
+    ApplyCursorShape();
     return true;
   }
 
@@ -54,7 +56,6 @@ class SdlDisplay final : public Display {
   void ShowWindow() override {
     if (window_) SDL_ShowWindow(window_);
   }
-
 
   int32_t ScreenWidth() const override { return DesktopMode().w; }
   int32_t ScreenHeight() const override { return DesktopMode().h; }
@@ -74,6 +75,13 @@ class SdlDisplay final : public Display {
  protected:
   void ApplyCursor(bool show) override {
     if (window_) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+  }
+
+  void ApplyCursorShape() override {
+    if (!window_) return;
+    const bool cross = GetCursorShape() == CursorShape::kCross;
+    if (cross && !crossCursor_) crossCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
+    SDL_SetCursor(cross && crossCursor_ ? crossCursor_ : SDL_GetDefaultCursor());
   }
 
   void Show(const Frame& frame) override {
@@ -115,6 +123,7 @@ class SdlDisplay final : public Display {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  SDL_Cursor* crossCursor_ = nullptr;
   int32_t textureWidth_ = 0, textureHeight_ = 0;
 };
 

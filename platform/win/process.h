@@ -29,9 +29,9 @@ struct StartOptions {
   std::string workingFolder;
   // The window of the child is to be hidden. Accepted; Linux programs have no such flag.
   bool hidden = false;
-  // The child's standard output and error go to one pipe read with ReadOutput; its
-  // standard input is an empty pipe. Otherwise the child shares the parent's three
-  // standard streams. No other descriptor of the parent reaches the child.
+  // The child's standard output goes to a pipe read with ReadOutput and its standard input
+  // is an empty pipe; its standard error stays the parent's. Otherwise the child shares the
+  // parent's three standard streams. No other descriptor of the parent reaches the child.
   bool captureOutput = false;
   // Folders searched for a bare program name before PATH (the game launch passes the
   // emulator's folder). The current folder is searched only when listed here.
@@ -127,7 +127,7 @@ class Process {
 
   mutable std::mutex mutex_;
   std::shared_ptr<Child> child_;
-  int outputFd_ = -1;       // read end of the child's standard output and error
+  int outputFd_ = -1;       // read end of the child's standard output
   int inputWriteFd_ = -1;   // write end of the child's standard input, never written
   std::vector<std::string> argv_;
   int error_ = 0;

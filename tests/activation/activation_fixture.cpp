@@ -48,7 +48,7 @@ void ActivationTest::SetUp() {
   PlugAndPlayStart = 0;
   GoBackInProgress = 0;
   CommandEntryRun = 0;
-  UserListShown = 0;
+  FavoritesShown = 0;
   PictureListActive = 0;
   TextListActive = 0;
   FavoritesShown = 0;

@@ -7,6 +7,7 @@
 #include "frontend/app/joystick_mouse_input.h"
 #include "frontend/lists/list_building.h"
 #include "frontend/lists/run_log.h"
+#include "platform/video/display.h"
 
 namespace {
 
@@ -21,8 +22,11 @@ TEST_F(ActivationTest, EntersScreenInStepOrderAndFillsTheList) {
   Write("Games.exclude", "galaga.zip\r\n");
   Write("meta/fulllist.txt", "PACMAN \"Pac-Man\"\r\nDKONG \"Donkey Kong\"\r\n");
 
+  ombrix::video::GetDisplay().SetCursorShape(ombrix::video::Display::CursorShape::kArrow);
   ASSERT_EQ(Enter("Games.cfg"), 1);
   EXPECT_EQ(ActiveConfigName, "Games.cfg");
+  // The pointer is the cross-hair over the screen.
+  EXPECT_EQ(ombrix::video::GetDisplay().GetCursorShape(), ombrix::video::Display::CursorShape::kCross);
   EXPECT_EQ(CurrentConfigName, "Games.cfg");
   EXPECT_EQ(FrontEndActive.load(), 1);
   EXPECT_EQ(TitleDictionary.Lookup("pacman"), "Pac-Man");

@@ -39,7 +39,7 @@ TEST_F(ActivationTest, SaveWritesTheFileWholeAndTheFavouritesFileApart) {
   SaveListPosition("Games.cfg.mem");
   EXPECT_EQ(Read("Games.cfg.mem"), EncodeListPosition({2, 5, 3}));
 
-  UserListShown = 1;
+  FavoritesShown = 1;
   FillTextList(20, 1, 1);
   SaveListPosition("Games.cfg.mem");
   EXPECT_EQ(Read("Games.cfg.mem.fav"), EncodeListPosition({1, 1, 3}));
@@ -51,7 +51,7 @@ TEST_F(ActivationTest, SaveWritesTheFileWholeAndTheFavouritesFileApart) {
   FillTextList(20, 0, 0);
   LoadListPosition();  // the favourites file while the user list is shown
   EXPECT_EQ(MainListFirstShown(false), 1);
-  UserListShown = 0;
+  FavoritesShown = 0;
   LoadListPosition();
   EXPECT_EQ(MainListFirstShown(false), 5);
   EXPECT_EQ(MainListSelectedRow(false), 2);

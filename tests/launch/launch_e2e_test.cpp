@@ -201,6 +201,32 @@ TEST(EmptyList, ItsPlaceholderLinesAreNotLaunched) {
   EXPECT_EQ(ReadFile(home + "/OmbrixRunLog.txt").find("RUNGAME:"), std::string::npos);
 }
 
+TEST(Favourites, TheShownListComesBackAfterAGame) {
+  struct Case {
+    const char* startOnFavourites;
+    std::vector<std::string> games;  // the two games started, in order
+  };
+  // The user list holds "gamma"; the full list starts with "alpha". PLAYER1_BT3 switches,
+  // then a game runs twice in a row: the second comes from the list shown after the first.
+  for (const Case& c : {Case{"NO", {"gamma", "gamma"}}, Case{"YES", {"alpha", "alpha"}}}) {
+    const std::string home = MakeLaunchInstallation(
+        "favourites", "MAMEEXE=" + WindowsPath(FAKE_EMULATOR_PATH) + "\r\nCOMMANDLINE=[ROMNAME]\r\n"
+                      "USEUSERLIST=YES\r\nSTARTONFAVORITE=" + c.startOnFavourites + "\r\n");
+    for (const char* rom : {"alpha.zip", "beta.zip", "gamma.zip"}) WriteFile(home + "/roms", rom, "");
+    WriteFile(home, "Demo.LIST.CFG.FAVORITES", "gamma.zip\r\n");
+    WriteFile(home, "script.txt", "500 key 32\n700 key 49\n800 key 49\n");
+    const auto run = RunOmbrix(home, "",
+                               {{"OMBRIX_INPUT_SCRIPT", home + "/script.txt"}, {"OMBRIX_MAX_SECONDS", "4"},
+                                {"FAKE_EMU_SLEEP_MS", "100"}});
+    ASSERT_TRUE(run.ended);
+    const std::string runLog = ReadFile(home + "/OmbrixRunLog.txt");
+    EXPECT_EQ(FindInOrder(runLog, {"RUNGAME:fake_emulator " + c.games[0] + "\r\n", "CurrDirBack:",
+                                   "RUNGAME:fake_emulator " + c.games[1] + "\r\n"}),
+              -1)
+        << "STARTONFAVORITE=" << c.startOnFavourites << "\n" << runLog;
+  }
+}
+
 TEST(MissingEmulator, FrontEndRunsOnAfterTheRunError) {
   const std::string home = MakeLaunchInstallation("missing", "MAMEEXE=C:\\nowhere\\MAME.exe\r\nCOMMANDLINE=[ROMNAME]\r\n");
   // The next key comes after the two seconds of the run-error screen, before the limit.

@@ -15,6 +15,7 @@
 #include "common/text_lines.h"
 #include "frontend/app/app_actions.h"
 #include "frontend/app/emulator_handoff.h"
+#include "frontend/app/joystick_mouse_input.h"
 #include "frontend/app/key_input.h"
 #include "frontend/app/list_calls.h"
 #include "frontend/app/screen_state.h"
@@ -33,6 +34,7 @@
 #include "frontend/lists/lists_services.h"
 #include "frontend/lists/run_log.h"
 #include "platform/fs/fs.h"
+#include "platform/input/input.h"
 #include "platform/win/clock.h"
 #include "platform/win/command_line_split.h"
 #include "tests/launch/launch_support.h"
@@ -388,6 +390,9 @@ TEST_F(Launch, PipedRunReadsTheWholeOutputAndKeepsItsStart) {
     const char* bytes;
     size_t kept;
   };
+  // Only the standard output is piped: what the emulator writes on its standard error is not
+  // part of EmulatorOutput.
+  ::setenv("FAKE_EMU_PRINT_ERR", "30", 1);
   for (const Case& c : {Case{"200000", 4095}, Case{"0", 0}, Case{"100", 100}}) {
     ::setenv("FAKE_EMU_PRINT", c.bytes, 1);
     std::string output = "old";
@@ -447,6 +452,29 @@ TEST_F(Launch, RunCommandStartsTheLineAsAGame) {
   EXPECT_EQ(runs[0].args, (Words{FAKE_EMULATOR_PATH, "one", "two three"}));
   EXPECT_EQ(runs[0].cwd, folder_);
   EXPECT_EQ(RunLog.Get(RunLog.Count() - 1).rfind("RUNCOMMAND:", 0), 0u);
+}
+
+TEST_F(Launch, LaunchesGiveTheMouseToTheProgram) {
+  FrontEndConfig.MOUSETYPE = 1;
+  FrontEndConfig.COMMANDLINE = "[ROMNAME]";
+  const std::string emu = launch_test::WindowsPath(FAKE_EMULATOR_PATH);
+  for (const bool game : {true, false}) {
+    InitDirectInputMouse();
+    EXPECT_TRUE(ombrix::input::MouseAcquired());
+    if (game)
+      RunGame("pacman");
+    else
+      RunCommand(emu + " x");
+    EXPECT_FALSE(ombrix::input::MouseAcquired()) << game;
+    ASSERT_TRUE(GameProcess.Process.Wait(5000));
+    TakeActivations(2);
+    // The next poll takes it again.
+    MouseInput();
+    EXPECT_TRUE(ombrix::input::MouseAcquired()) << game;
+    GameRunning = 0;
+  }
+  ombrix::input::UnacquireMouse();
+  MouseDeviceReady = 0;
 }
 
 TEST_F(Launch, RunLogFileHoldsEachLineWithCrLf) {

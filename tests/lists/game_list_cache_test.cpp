@@ -127,11 +127,11 @@ TEST_F(GameListCacheTest, ReloadReadsTheCacheUntilTheFolderChanges) {
 
   AddRoms({"c.zip"});
   TouchRomFolder();
-  UserListShown = 1;
+  FavoritesShown = 1;
   FrontEndConfig.TESTFOLDERTIME = "NO";
   ReloadGameList();  // folder time not compared: the stale cache is used
   EXPECT_EQ(Entries(GameListStore.GameNames), (Names{"x", "y"}));
-  EXPECT_EQ(UserListShown, 0);
+  EXPECT_EQ(FavoritesShown, 0);
 
   FrontEndConfig.TESTFOLDERTIME = "YES";
   ReloadGameList();

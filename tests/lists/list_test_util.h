@@ -42,7 +42,7 @@ class ListFolderTest : public ::testing::Test {
     BuildNoticeShown = 0;
     ListSelectionPos = 0;
     PreviewMode = 1;  // no first-use notice (it pauses a second)
-    UserListShown = 0;
+    FavoritesShown = 0;
     FilterText.clear();
     FilterDialogOpen = 0;
   }

@@ -57,24 +57,24 @@ TEST_F(ShownListTest, SwitchesCopyTheirListIntoTheShownList) {
 
   RebuildListFromFullList();
   EXPECT_EQ(Entries(GameListStore.GameNames), (Names{"c1"}));
-  EXPECT_EQ(UserListShown, 0);
+  EXPECT_EQ(FavoritesShown, 0);
   RebuildListFromFilter();
   EXPECT_EQ(Entries(GameListStore.GameNames), (Names{"f1"}));
   RebuildListFromMemory();
   EXPECT_EQ(Entries(GameListStore.GameNames), (Names{"u1", "u2"}));
   EXPECT_EQ(Entries(GameListStore.GameExtensions), (Names{"zip", "7z", "zip"}));  // untouched
-  EXPECT_EQ(UserListShown, 1);
+  EXPECT_EQ(FavoritesShown, 1);
   RebuildListFromFullList();
-  EXPECT_EQ(UserListShown, 1);  // the custom and filtered switches keep it
+  EXPECT_EQ(FavoritesShown, 1);  // the custom and filtered switches keep it
 
   FrontEndConfig.MULTIEXTENSION = "YES";  // the switches with extensions
   GameListStore.CustomExtensions.Assign({"nes"});
   RebuildListFromFullList();
   EXPECT_EQ(Entries(GameListStore.GameExtensions), (Names{"nes"}));
-  UserListShown = 0;
+  FavoritesShown = 0;
   RebuildListFromMemory();
   EXPECT_EQ(Entries(GameListStore.GameExtensions), (Names{"zip", "7z"}));
-  EXPECT_EQ(UserListShown, 1);
+  EXPECT_EQ(FavoritesShown, 1);
 
   GameListStore.UserNames.Clear();  // an empty user list: nothing switches
   GameListStore.GameNames.Assign({"g"});
@@ -95,11 +95,11 @@ TEST_F(ShownListTest, ApplyFilterReloadsThenShowsMatchesOnly) {
   ApplyFilter2();
   EXPECT_EQ(Entries(GameListStore.GameNames), (Names{"mspacman", "pacman"}));
   FilterText = "QQQ";  // no match: the reloaded full list stays
-  UserListShown = 1;
+  FavoritesShown = 1;
   ApplyFilter();
   EXPECT_EQ(Entries(GameListStore.GameNames), (Names{"galaga", "mspacman", "pacman"}));
   EXPECT_TRUE(GameListStore.FilteredNames.empty());
-  EXPECT_EQ(UserListShown, 0);
+  EXPECT_EQ(FavoritesShown, 0);
 }
 
 TEST_F(ShownListTest, FilterDialogCells) {

@@ -371,8 +371,8 @@ TEST_F(ProcessTest, CapturedOutput) {
   } cases[] = {
       {"0", "0", 4095, 0},
       {"25", "0", 4095, 25},
-      {"0", "12", 4095, 12},
-      {"10", "5", 4095, 15},
+      {"0", "12", 4095, 0},  // standard error is not captured
+      {"10", "5", 4095, 10},
       {"300000", "0", 4095, 4095},  // far more than a pipe holds: read to the end
   };
   const size_t descriptors = OpenDescriptors();
@@ -386,7 +386,7 @@ TEST_F(ProcessTest, CapturedOutput) {
     ASSERT_TRUE(p.Start(emu, options));
     const std::string output = p.ReadOutput(c.maxBytes);
     ASSERT_EQ(output.size(), c.expected) << c.out << "+" << c.err;
-    for (size_t i = 0; i < output.size() && c.err[0] == '0'; ++i) {
+    for (size_t i = 0; i < output.size(); ++i) {
       ASSERT_EQ(output[i], "0123456789"[i % 10]);
     }
     EXPECT_TRUE(p.Wait(10000));

@@ -317,6 +317,16 @@ TEST(MediaLookup, PluginGetsTheSelectedGamesNames) {
   EXPECT_EQ(o.NBITEM, 1);
   EXPECT_EQ(o.NBSELECTEDITEMINDEX, 0);
   EXPECT_EQ(o.SlotNumber, 3);
+  // The translation of the game's name (the list key is "puckman.png").
+  const std::string folder = MakeFolder("translation");
+  Write(folder + "trans.txt", "puckman \"pacman\"\r\n");
+  RomNameMap.LoadByName(folder + "trans.txt");
+  c.USETRANSFILE = "YES";
+  UpdatePluginGameVariables(3);
+  EXPECT_EQ(o.TRANSLATEDROM, "pacman");
+  RomNameMap.LoadByName("");
+  c.USETRANSFILE = "NO";
+  fs::remove_all(folder);
   // An unloaded slot is left alone.
   PluginSlots[4].Loaded = 0;
   UpdatePluginGameVariables(4);
