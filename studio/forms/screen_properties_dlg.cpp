@@ -28,6 +28,11 @@ LayoutChooser& Chooser() {
 
 void SetLayoutChooser(LayoutChooser chooser) { Chooser() = std::move(chooser); }
 
+std::optional<std::string> ChooseLayoutFolder(QWidget* owner, const std::string& studioFolder) {
+  if (!Chooser()) return std::nullopt;
+  return Chooser()(owner, studioFolder);
+}
+
 }  // namespace ombrix::studio
 
 namespace {
@@ -71,8 +76,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
 // it); a cancelled choice changes nothing.
 void ChooseLayout(QWidget* owner, const std::string& studioFolder, std::string& layout,
                   QLineEdit* edit) {
-  if (!Chooser()) return;
-  if (const auto chosen = Chooser()(owner, studioFolder)) {
+  if (const auto chosen = ChooseLayoutFolder(owner, studioFolder)) {
     layout = *chosen;
     edit->setText(DisplayText(layout));
   }

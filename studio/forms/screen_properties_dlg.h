@@ -30,6 +30,8 @@ class UserPrompts;
 // none) or nullopt when cancelled. Until one is set the buttons do nothing.
 using LayoutChooser = std::function<std::optional<std::string>(QWidget* owner, const std::string& studioFolder)>;
 void SetLayoutChooser(LayoutChooser chooser);
+// The set chooser's answer; nullopt when it was cancelled or none is set.
+std::optional<std::string> ChooseLayoutFolder(QWidget* owner, const std::string& studioFolder);
 
 }  // namespace ombrix::studio
 

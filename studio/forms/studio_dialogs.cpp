@@ -3,11 +3,17 @@
 
 #include "studio/forms/display_names_dialog.h"
 #include "studio/forms/game_list_dialog.h"
+#include "studio/forms/global_properties_dlg.h"
 #include "studio/forms/init_convert_dialog.h"
+#include "studio/forms/layout_folder_dlg.h"
 #include "studio/forms/layout_map_dialog.h"
 #include "studio/forms/multi_emu_list_dialog.h"
 #include "studio/forms/open_project_dlg.h"
+#include "studio/forms/options_dlg.h"
+#include "studio/forms/password_dlg.h"
 #include "studio/forms/project_dialogs.h"
+#include "studio/forms/screen_properties_dlg.h"
+#include "studio/forms/select_layout_dlg.h"
 #include "studio/forms/studio_main.h"
 #include "studio/model/game_list_attachment.h"
 
@@ -84,6 +90,38 @@ DialogRunner IniConvertorRunner(TInitConvertDialog* dialog) {
   };
 }
 
+LayoutChooser LayoutChooserOf(TSelectLayoutDlg* dialog) {
+  return [dialog](QWidget*, const std::string& studioFolder) -> std::optional<std::string> {
+    dialog->SetStudioFolder(studioFolder);
+    if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+    return dialog->LayoutFolder();
+  };
+}
+
+DialogRunner LayoutFolderRunner(TLayoutFolderDlg* dialog, UserPrompts& prompts) {
+  return [dialog, &prompts](DialogCall& call) {
+    return dialog->Setup(call.screenFile, call.screenName, call.projectFolder, call.studioFolder,
+                         call.selectionScreen, prompts) &&
+           dialog->exec() == QDialog::Accepted;
+  };
+}
+
+// A dialog set up from one file (the project's global file, the screen file).
+template <class Dialog>
+DialogRunner FileDialogRunner(Dialog* dialog, UserPrompts& prompts, std::string (DialogCall::*file)() const) {
+  return [dialog, &prompts, file](DialogCall& call) {
+    return dialog->Setup((call.*file)(), prompts) && dialog->exec() == QDialog::Accepted;
+  };
+}
+
+// A properties dialog: set up, loaded from the screen file unless it makes the file.
+template <class Dialog>
+bool ShowProperties(Dialog& dialog, DialogCall& call, UserPrompts& prompts) {
+  dialog.Setup(call.screenFile, call.screenName, call.projectFolder, call.studioFolder);
+  if (!call.newScreen && !dialog.LoadFromFile(prompts)) return false;
+  return dialog.exec() == QDialog::Accepted;
+}
+
 }  // namespace
 
 void InstallStudioDialogs(TOmbrixStudioMain& main) {
@@ -99,4 +137,21 @@ void InstallStudioDialogs(TOmbrixStudioMain& main) {
   main.SetDialog(D::DisplayNames, SetupAndShow(WithPrompts(new TDisplayNamesDlg(&main), main)));
   main.SetDialog(D::LayoutMapping, SetupAndShow(WithPrompts(new TLayoutMapDlg(&main), main)));
   main.SetDialog(D::IniConvertor, IniConvertorRunner(WithPrompts(new TInitConvertDialog(&main), main)));
+  main.SetDialog(D::LayoutFolders, LayoutFolderRunner(new TLayoutFolderDlg(&main), main.Prompts()));
+  main.SetDialog(D::GlobalProperties, FileDialogRunner(new TGlobalPropertiesDlg(new TPasswordDlg(&main), &main),
+                                                       main.Prompts(), &DialogCall::GlobalFile));
+  main.SetDialog(D::Options, FileDialogRunner(new TOptionsDlg(&main), main.Prompts(), &DialogCall::ScreenPath));
+  auto* selectionScreen = new TSelectionScreenDlg(&main);
+  main.SetDialog(D::SelectionScreenProperties, [selectionScreen, &main](DialogCall& call) {
+    return ShowProperties(*selectionScreen, call, main.Prompts());
+  });
+  // Made fresh for each use.
+  main.SetDialog(D::SimpleProperties, [&main](DialogCall& call) {
+    TSimplePropertiesDlg dialog(&main);
+    return ShowProperties(dialog, call, main.Prompts());
+  });
+  auto* selectLayout = new TSelectLayoutDlg(&main);
+  selectLayout->SetPrompts(&main.Prompts());
+  SetLayoutChooser(LayoutChooserOf(selectLayout));
+  QObject::connect(selectLayout, &QObject::destroyed, [] { SetLayoutChooser(nullptr); });
 }

@@ -27,7 +27,8 @@ void LoadRow(const OptionRow& row, const std::string& value, RowValue& v) {
       break;
     case Rule::CheckUnlessNo: v.checked = value != "NO"; break;
     case Rule::CheckUnlessYes: v.checked = value != "YES"; break;
-    case Rule::Text: v.text = value; break;
+    case Rule::Text:
+    case Rule::TrimmedText: v.text = value; break;
     case Rule::TextIfSet:
     case Rule::NumberText:
       if (!value.empty()) v.text = value;
@@ -63,6 +64,7 @@ std::string WrittenValue(const OptionRow& row, const RowValue& v) {
     case Rule::TextIfSet:
     case Rule::TextOr:
     case Rule::TextOrIfBlank: return v.text;
+    case Rule::TrimmedText: return TrimBlanks(v.text);
     case Rule::NumberText: return std::to_string(DecimalOrZero(v.text));
     case Rule::Number:
     case Rule::Integer:

@@ -20,6 +20,7 @@ enum class Rule {
   CheckUnlessNo,   // unchecked exactly when the value is "NO"; "YES"/"NO"
   CheckUnlessYes,  // checked unless the value is "YES"; "NO" when checked, "YES" when not
   Text,            // the value (empty when missing); written as it stands
+  TrimmedText,     // the value (empty when missing); written without leading and trailing blanks
   TextIfSet,       // a non-empty value becomes the text, an empty one leaves it; as it stands
   TextOr,          // the value, or `text` when it is empty; as it stands
   TextOrIfBlank,   // the value, or `text` when it is empty or only blanks; as it stands

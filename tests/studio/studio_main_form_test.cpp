@@ -6,15 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
 #include <filesystem>
 
+#include "studio/forms/layout_folder_dlg.h"
 #include "studio/forms/list_editor_widgets.h"
+#include "studio/forms/select_layout_dlg.h"
 #include "studio/model/daily_help.h"
 #include "studio/model/game_list_attachment.h"
 #include "tests/studio/studio_main_fixture.h"
@@ -361,6 +365,42 @@ TEST(StudioMainForm, AutostartEntryStartsTheFrontEndOnTheStudiosInstallation) {
   EXPECT_EQ(f.prompts.messages, (std::vector<std::string>{"OmbrixFe will start automatically at your next boot.",
                                                           "OmbrixFe has been removed from Start up sequence."}));
   ::unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StudioMainForm, InstalledDialogsOpenFromTheirEntries) {
+  StudioMainFixture f("main_installed");
+  f.Start();
+  InstallStudioDialogs(*f.form);
+  for (D dialog : {D::NewProject, D::OpenProject, D::NewScreen, D::SelectModules, D::GameListType, D::GameList,
+                   D::ExcludeList, D::MultiEmuList, D::DisplayNames, D::LayoutMapping, D::IniConvertor,
+                   D::LayoutFolders, D::GlobalProperties, D::Options, D::SelectionScreenProperties,
+                   D::SimpleProperties})
+    EXPECT_TRUE(f.form->HasDialog(dialog)) << static_cast<int>(dialog);
+  f.NewProject("Hall");
+  TOmbrixStudioMain& form = *f.form;
+  WriteBytes(f.studio / "Projects/Layouts/Neon/layout.cfg", "");
+  f.AddScreens({{"Mame.LIST.CFG", "TEMPLATEDIR=old\r\n"}});
+  f.SelectRowOf("Mame");
+  // The layout-folder dialog, answered once shown: the layout chooser, then "Ok".
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<TLayoutFolderDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    QTimer::singleShot(0, [] {
+      auto* chooser = qobject_cast<TSelectLayoutDlg*>(QApplication::activeModalWidget());
+      ASSERT_NE(chooser, nullptr);
+      chooser->ListBoxLayoutsClick(chooser->ListBoxLayouts->item(0));
+      chooser->btSelect->click();
+    });
+    dialog->LayoutFoldersFrame1->buttonLayoutDir->click();
+    dialog->btOk->click();
+  });
+  form.ListEntry(C::LayoutFolders)->trigger();
+  const std::string written = ReadBytes(f.ProjectFile("Mame.LIST.CFG"));
+  EXPECT_TRUE(written.starts_with("TEMPLATEDIR=" + f.studio / "Projects/Layouts/Neon/" + "\r\nSNAPDIR=\r\n")) << written;
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 // Scenes of the studio's main form: a project with a selection screen and two list screens
-// open, its hierarchy built, the selection screen's node chosen with its layout preview.
+// open, its hierarchy built, the selection screen's node chosen with its layout preview;
+// and of its layout chooser and layout-folder dialog.
 #include <QImage>
+#include <QListWidget>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
+#include "studio/forms/layout_folder_dlg.h"
+#include "studio/forms/select_layout_dlg.h"
 #include "studio/forms/studio_dialogs.h"
 #include "studio/forms/studio_main.h"
 #include "studio/model/daily_help.h"
@@ -68,4 +73,35 @@ OMBRIX_WINDOW_SCENE(studio_main) {
   form->TreeScreens->expandAll();
   form->TreeScreens->setCurrentItem(form->TreeScreens->topLevelItem(0));
   return form;
+}
+
+// The layout chooser over the demo's layouts (with previews) and an imported one, the
+// selection layout clicked.
+OMBRIX_WINDOW_SCENE(studio_select_layout) {
+  const fs::path home = ombrix::windows::InstallDemoCopy(scratch);
+  MakeArcadeHall(home);
+  fs::copy(home / "Projects/Layouts/default_list", home / "Projects/Layouts/Neon Night", fs::copy_options::recursive);
+  fs::remove(home / "Projects/Layouts/Neon Night/preview.bmp");
+  auto* dlg = new TSelectLayoutDlg;
+  dlg->SetStudioFolder(home.string());
+  QTimer::singleShot(0, dlg, [dlg] {
+    dlg->ListBoxLayouts->setCurrentRow(1);
+    dlg->ListBoxLayoutsClick(dlg->ListBoxLayouts->item(1));
+  });
+  return dlg;
+}
+
+// The layout folders of the project's selection screen: its layout chosen, a snapshot
+// folder that the selection screen keeps but does not edit.
+OMBRIX_WINDOW_SCENE(studio_layout_folder) {
+  const fs::path home = ombrix::windows::InstallDemoCopy(scratch);
+  MakeArcadeHall(home);
+  const fs::path project = home / "Projects/Arcade Hall";
+  std::ofstream(project / "Arcade Classics.SELECTOR.CFG", std::ios::app)
+      << "SNAPDIR=" << (project / "images").string() << "\r\nMARQUEEDIR=" << (home / "media/marquees").string()
+      << "\r\n";
+  auto* dlg = new TLayoutFolderDlg;
+  QuietPrompts prompts;
+  dlg->Setup("Arcade Classics.SELECTOR.CFG", "Arcade Classics", project.string(), home.string(), true, prompts);
+  return dlg;
 }
