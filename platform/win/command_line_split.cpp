@@ -63,4 +63,38 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
   return words;
 }
 
+std::string JoinCommandLine(const std::vector<std::string>& words) {
+  std::string line;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (i > 0) line += ' ';
+    if (i == 0) {
+      std::string program;
+      for (const char c : word)
+        if (c != '"') program += c;
+      const bool quote = program.empty() || program.find_first_of(" \t") != std::string::npos;
+      line += quote ? "\"" + program + "\"" : program;
+      continue;
+    }
+    if (!word.empty() && word.find_first_of(" \t\"") == std::string::npos) {
+      line += word;
+      continue;
+    }
+    line += '"';
+    size_t backslashes = 0;
+    for (const char c : word) {
+      if (c == '\\') {
+        ++backslashes;
+        continue;
+      }
+      line.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
+      backslashes = 0;
+      line += c;
+    }
+    line.append(backslashes * 2, '\\');
+    line += '"';
+  }
+  return line;
+}
+
 }  // namespace ombrix::win

@@ -20,4 +20,11 @@ namespace ombrix::win {
 // they are (8-bit text).
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 
+// The command line that SplitCommandLine splits into exactly `words`: the program (its
+// quotes dropped, as a program name cannot hold one) in double quotes when it holds a
+// blank or a tab or is empty; each argument as it is when it holds no blank, tab or quote
+// and is not empty, otherwise in double quotes with its quotes, and the backslashes before
+// them and before the closing quote, escaped.
+std::string JoinCommandLine(const std::vector<std::string>& words);
+
 }  // namespace ombrix::win

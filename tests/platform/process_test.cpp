@@ -58,6 +58,19 @@ TEST(SplitCommandLine, WindowsRuntimeRules) {
   }
 }
 
+TEST(JoinCommandLine, SplitGivesTheWordsBack) {
+  const Words cases[] = {
+      {"/opt/my tools/LedWizMakeXML.sh", "/usr/games/mame"},
+      {"prog", "", "a b", R"(a"b)", R"(C:\roms\)", R"(C:\My Roms\)", R"(a\\"b)", "\t", "x\\"},
+      {R"(C:\Emu\"mame.exe)", "-listxml"},
+  };
+  for (const Words& words : cases) {
+    Words want = words;
+    std::erase(want[0], '"');  // a program name cannot hold a quote
+    EXPECT_EQ(ombrix::win::SplitCommandLine(ombrix::win::JoinCommandLine(words)), want);
+  }
+}
+
 // ---------------------------------------------------------------- program table
 
 struct TableCase {

@@ -1,0 +1,127 @@
+// LedWizMakeXML.sh and its watch: the list made in the emulator's folder, an emulator that
+// fails, one that never ends (time-out), Cancel; and the real emulator's list.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "studio/hardware/model/emulator_xml.h"
+#include "studio/hardware/model/xml_generation.h"
+#include "tests/studio/studio_test_support.h"
+
+namespace {
+
+using namespace ombrix::hardware;
+using namespace std::chrono_literals;
+using studio_test::ReadBytes;
+using studio_test::ScratchFolder;
+using studio_test::WriteBytes;
+namespace stdfs = std::filesystem;
+
+const std::string kScript = LEDWIZ_MAKE_XML;
+
+void WriteProgram(const std::string& path, const std::string& body) {
+  WriteBytes(path, "#!/bin/sh\n" + body);
+  stdfs::permissions(path, stdfs::perms::owner_all);
+}
+
+XmlGeneration::State WaitForEnd(XmlGeneration& generation, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (generation.Poll() == XmlGeneration::State::Running && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(20ms);
+  return generation.GetState();
+}
+
+TEST(XmlGeneration, ListIsKeptBesideAWritableEmulator) {
+  ScratchFolder dir("xml_folder");
+  stdfs::create_directories(dir / "My Emu");
+  const std::string emulator = dir / "My Emu/mame";
+  EXPECT_EQ(XmlFolderFor(emulator, "/install"), dir / "My Emu");
+  EXPECT_EQ(XmlPathFor(emulator, "/install"), dir / "My Emu/OmbrixMame.Xml");
+  EXPECT_EQ(XmlPathFor(dir / "missing/mame", "/install"), "/install/OmbrixMame.Xml");
+  EXPECT_EQ(XmlPathFor("", "C:\\Ombrix"), "C:\\Ombrix\\OmbrixMame.Xml");
+}
+
+TEST(XmlGeneration, TheScriptWritesTheListThenTheMarker) {
+  ScratchFolder dir("xml_make");
+  const std::string emulator = dir / "emu dir/fake mame";
+  stdfs::create_directories(dir / "emu dir");
+  // It gets "-listxml" as its one argument.
+  WriteProgram(emulator, "[ \"$#\" = 1 ] && [ \"$1\" = -listxml ] || exit 9\n"
+                         "echo '<machine name=\"pacman\">'\necho '<input players=\"2\" coins=\"2\">'\n");
+  XmlGeneration generation;
+  ASSERT_TRUE(generation.Start(kScript, emulator, dir / "emu dir", 20s));
+  ASSERT_EQ(WaitForEnd(generation, 20s), XmlGeneration::State::Completed) << generation.FailureText();
+  EXPECT_EQ(ReadBytes(dir / "emu dir/OmbrixMame.Xml"), "<machine name=\"pacman\">\n<input players=\"2\" coins=\"2\">\n");
+  EXPECT_FALSE(stdfs::exists(dir / "emu dir/completed.ledwiz"));  // taken by the watch
+  EXPECT_FALSE(stdfs::exists(dir / "emu dir/OmbrixMame.Xml.part"));
+}
+
+TEST(XmlGeneration, FailuresAreReportedAndLeaveNoPartialList) {
+  ScratchFolder dir("xml_fail");
+  WriteBytes(dir / "OmbrixMame.Xml", "the list of before\n");
+  WriteProgram(dir / "failing", "echo '<machine name=\"half\">'\nexit 3\n");
+  WriteProgram(dir / "endless", "echo '<machine name=\"half\">'\nexec sleep 30\n");
+
+  XmlGeneration failing;
+  ASSERT_TRUE(failing.Start(kScript, dir / "failing", dir.Path(), 20s));
+  EXPECT_EQ(WaitForEnd(failing, 20s), XmlGeneration::State::Failed);
+  EXPECT_EQ(failing.FailureText(), "LedWizMakeXML.sh ended without making OmbrixMame.Xml (exit code 3).");
+
+  for (const bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel ? "cancel" : "time-out");
+    XmlGeneration endless;
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(endless.Start(kScript, dir / "endless", dir.Path(), cancel ? 60s : 300ms));
+    while (!stdfs::exists(dir / "OmbrixMame.Xml.part")) std::this_thread::sleep_for(10ms);
+    if (cancel) endless.Cancel();
+    EXPECT_EQ(WaitForEnd(endless, 20s), XmlGeneration::State::Failed);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+    EXPECT_EQ(endless.FailureText(), cancel ? "Cancelled." : "LedWizMakeXML.sh did not end within 1 s and was stopped.");
+    EXPECT_FALSE(stdfs::exists(dir / "OmbrixMame.Xml.part"));
+  }
+  EXPECT_EQ(ReadBytes(dir / "OmbrixMame.Xml"), "the list of before\n");
+  EXPECT_FALSE(stdfs::exists(dir / "completed.ledwiz"));
+
+  XmlGeneration missing;
+  EXPECT_FALSE(missing.Start(dir / "no_script.sh", dir / "failing", dir.Path(), 1s));
+  EXPECT_EQ(missing.GetState(), XmlGeneration::State::Failed);
+  EXPECT_TRUE(missing.FailureText().starts_with("LedWizMakeXML.sh could not be started: ")) << missing.FailureText();
+}
+
+// The real emulator, through a link in a scratch folder (its own folder may be writable
+// when the tests run as root), with a scratch HOME.
+TEST(XmlGeneration, RealEmulatorListReadsWhole) {
+  const std::string mame = "/usr/games/mame";
+  if (!stdfs::exists(mame)) GTEST_SKIP() << mame << " is not installed";
+  ScratchFolder dir("xml_real");
+  stdfs::create_directories(dir / "home");
+  stdfs::create_symlink(mame, dir / "mame");
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedHome = oldHome ? oldHome : "";
+  setenv("HOME", (dir / "home").c_str(), 1);
+  XmlGeneration generation;
+  ASSERT_TRUE(generation.Start(kScript, dir / "mame", XmlFolderFor(dir / "mame", "/nowhere"), 240s));
+  const auto state = WaitForEnd(generation, 250s);
+  setenv("HOME", savedHome.c_str(), 1);
+  ASSERT_EQ(state, XmlGeneration::State::Completed) << generation.FailureText();
+  EmulatorXmlList list;
+  ASSERT_TRUE(ReadEmulatorXml(dir / "OmbrixMame.Xml", list));
+  stdfs::remove(dir / "OmbrixMame.Xml");
+  EXPECT_TRUE(list.hasControlLines);
+  EXPECT_GT(list.games.size(), 40000u);
+  bool pacman = false;
+  for (const auto& input : list.inputs) {
+    if (input.game != "pacman") continue;
+    pacman = true;
+    const GameControls c = ResolveGameControls(input, true);
+    EXPECT_EQ(c.type, "joy4way");
+    EXPECT_EQ(c.players, 2);
+  }
+  EXPECT_TRUE(pacman);
+}
+
+}  // namespace
