@@ -316,6 +316,14 @@ bool Process::Terminate(uint32_t exitCode) {
   return true;
 }
 
+bool Process::RequestEnd() {
+  const auto child = GetChild();
+  if (!child) return false;
+  std::lock_guard lock(child->mutex);
+  if (child->ended) return false;
+  return ::kill(child->pid, SIGTERM) == 0;
+}
+
 void Process::Close() {
   std::shared_ptr<Child> released;
   std::lock_guard lock(mutex_);

@@ -95,6 +95,10 @@ class Process {
   // reaches another process: the child is not reaped before this decides.
   bool Terminate(uint32_t exitCode);
 
+  // Asks the child to end (SIGTERM, which it may catch to clean up) and returns without
+  // waiting. False when there is none or it had already ended.
+  bool RequestEnd();
+
   // Forgets the child (it keeps running, if it does). HasProcess is false afterwards.
   void Close();
 

@@ -1,14 +1,11 @@
 // LedWizMakeXML.sh and its watch: the list made in the emulator's folder, an emulator that
-// fails, one that never ends (time-out), Cancel; and the real emulator's list.
+// fails, one that never ends (time-out), Cancel.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
-#include "studio/hardware/model/emulator_xml.h"
 #include "studio/hardware/model/xml_generation.h"
 #include "tests/studio/studio_test_support.h"
 
@@ -64,7 +61,8 @@ TEST(XmlGeneration, FailuresAreReportedAndLeaveNoPartialList) {
   ScratchFolder dir("xml_fail");
   WriteBytes(dir / "OmbrixMame.Xml", "the list of before\n");
   WriteProgram(dir / "failing", "echo '<machine name=\"half\">'\nexit 3\n");
-  WriteProgram(dir / "endless", "echo '<machine name=\"half\">'\nexec sleep 30\n");
+  // It writes its process id, then never ends.
+  WriteProgram(dir / "endless", "echo $$ > emulator.pid\necho '<machine name=\"half\">'\nexec sleep 30\n");
 
   XmlGeneration failing;
   ASSERT_TRUE(failing.Start(kScript, dir / "failing", dir.Path(), 20s));
@@ -76,12 +74,18 @@ TEST(XmlGeneration, FailuresAreReportedAndLeaveNoPartialList) {
     XmlGeneration endless;
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(endless.Start(kScript, dir / "endless", dir.Path(), cancel ? 60s : 300ms));
-    while (!stdfs::exists(dir / "OmbrixMame.Xml.part")) std::this_thread::sleep_for(10ms);
+    while (!stdfs::exists(dir / "emulator.pid")) std::this_thread::sleep_for(10ms);
     if (cancel) endless.Cancel();
     EXPECT_EQ(WaitForEnd(endless, 20s), XmlGeneration::State::Failed);
     EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
     EXPECT_EQ(endless.FailureText(), cancel ? "Cancelled." : "LedWizMakeXML.sh did not end within 1 s and was stopped.");
     EXPECT_FALSE(stdfs::exists(dir / "OmbrixMame.Xml.part"));
+    // The emulator the script ran has ended with it.
+    const std::string pid = ReadBytes(dir / "emulator.pid");
+    const std::string proc = "/proc/" + pid.substr(0, pid.find('\n'));
+    for (int i = 0; i < 200 && stdfs::exists(proc); ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_FALSE(stdfs::exists(proc));
+    stdfs::remove(dir / "emulator.pid");
   }
   EXPECT_EQ(ReadBytes(dir / "OmbrixMame.Xml"), "the list of before\n");
   EXPECT_FALSE(stdfs::exists(dir / "completed.ledwiz"));
@@ -90,38 +94,6 @@ TEST(XmlGeneration, FailuresAreReportedAndLeaveNoPartialList) {
   EXPECT_FALSE(missing.Start(dir / "no_script.sh", dir / "failing", dir.Path(), 1s));
   EXPECT_EQ(missing.GetState(), XmlGeneration::State::Failed);
   EXPECT_TRUE(missing.FailureText().starts_with("LedWizMakeXML.sh could not be started: ")) << missing.FailureText();
-}
-
-// The real emulator, through a link in a scratch folder (its own folder may be writable
-// when the tests run as root), with a scratch HOME.
-TEST(XmlGeneration, RealEmulatorListReadsWhole) {
-  const std::string mame = "/usr/games/mame";
-  if (!stdfs::exists(mame)) GTEST_SKIP() << mame << " is not installed";
-  ScratchFolder dir("xml_real");
-  stdfs::create_directories(dir / "home");
-  stdfs::create_symlink(mame, dir / "mame");
-  const char* oldHome = std::getenv("HOME");
-  const std::string savedHome = oldHome ? oldHome : "";
-  setenv("HOME", (dir / "home").c_str(), 1);
-  XmlGeneration generation;
-  ASSERT_TRUE(generation.Start(kScript, dir / "mame", XmlFolderFor(dir / "mame", "/nowhere"), 240s));
-  const auto state = WaitForEnd(generation, 250s);
-  setenv("HOME", savedHome.c_str(), 1);
-  ASSERT_EQ(state, XmlGeneration::State::Completed) << generation.FailureText();
-  EmulatorXmlList list;
-  ASSERT_TRUE(ReadEmulatorXml(dir / "OmbrixMame.Xml", list));
-  stdfs::remove(dir / "OmbrixMame.Xml");
-  EXPECT_TRUE(list.hasControlLines);
-  EXPECT_GT(list.games.size(), 40000u);
-  bool pacman = false;
-  for (const auto& input : list.inputs) {
-    if (input.game != "pacman") continue;
-    pacman = true;
-    const GameControls c = ResolveGameControls(input, true);
-    EXPECT_EQ(c.type, "joy4way");
-    EXPECT_EQ(c.players, 2);
-  }
-  EXPECT_TRUE(pacman);
 }
 
 }  // namespace

@@ -89,8 +89,12 @@ XmlGeneration::State XmlGeneration::Poll() {
 
 void XmlGeneration::Cancel() {
   if (state_ != State::Running) return;
-  process_.Terminate(1);
-  process_.Wait(5000);
+  // Asked first, so that the script ends the emulator it runs; killed when it does not.
+  process_.RequestEnd();
+  if (!process_.Wait(3000)) {
+    process_.Terminate(1);
+    process_.Wait(3000);
+  }
   process_.Close();
   std::remove((folder_ + "/" + kXmlPartName).c_str());
   Fail("Cancelled.");

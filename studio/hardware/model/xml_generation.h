@@ -37,10 +37,11 @@ class XmlGeneration {
 
   // Never blocks. Running while the script runs within its time; once it has ended,
   // Completed when the marker exists (the marker is then deleted), else Failed. Past the
-  // time-out the script is ended and the state is Failed.
+  // time-out the script is ended as by Cancel and the state is Failed.
   State Poll();
 
-  // Ends a running script: it is killed, the partial list removed, the state Failed.
+  // Ends a running script: it is asked to end (it then ends the emulator) and killed when
+  // it does not; the partial list is removed and the state is Failed.
   void Cancel();
 
   State GetState() const { return state_; }
