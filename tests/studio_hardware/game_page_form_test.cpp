@@ -157,33 +157,35 @@ void WriteProgram(const std::string& path, const std::string& body) {
 
 TEST(FolderPageForm, TheEmulatorsListIsMadeWithAWaitThatCanBeCancelled) {
   HardwareWindow w;
-  stdfs::create_directories(w / "emu");
-  WriteProgram(w / "emu/quick", "echo '<machine name=\"pacman\">'\n");
-  WriteProgram(w / "emu/endless", "echo '<machine name=\"x\">'\nexec sleep 30\n");
+  // A folder named in UTF-8, as Linux names them.
+  const std::string emu = w / "\xc3\xa9mulateurs";
+  stdfs::create_directories(emu);
+  WriteProgram(emu + "/quick", "echo '<machine name=\"pacman\">'\n");
+  WriteProgram(emu + "/endless", "echo '<machine name=\"x\">'\nexec sleep 30\n");
   w.Open();
   TLedWizDlg& d = w.dialog();
   d.SetXmlScript(LEDWIZ_MAKE_XML, std::chrono::seconds(60));
-  std::string program = w / "emu/quick";
+  std::string program = emu + "/quick";
   ombrix::hardware::SetFileChooser([&](QWidget*, const ombrix::hardware::FileDialogRequest& r) {
     EXPECT_TRUE(r.executables);
     return QString::fromStdString(program);
   });
   d.Button4->click();
   EXPECT_EQ(d.EditMame->text().toStdString(), program);
-  EXPECT_EQ(d.FXmlPath, w / "emu/OmbrixMame.Xml");
+  EXPECT_EQ(d.FXmlPath, emu + "/OmbrixMame.Xml");
   EXPECT_TRUE(d.ButtonCancelXml->isVisible());
   QTRY_COMPARE_WITH_TIMEOUT(w.prompts.messages.size(), size_t{1}, 10000);
   EXPECT_EQ(w.prompts.messages[0], "Process completed. You are now ready to configure your LED-Wiz");
   EXPECT_TRUE(stdfs::exists(d.FXmlPath));
   EXPECT_FALSE(d.LabelPleaseWait->isVisible());
 
-  program = w / "emu/endless";
+  program = emu + "/endless";
   d.Button4->click();
-  QTRY_VERIFY(stdfs::exists(w / "emu/OmbrixMame.Xml.part"));
+  QTRY_VERIFY(stdfs::exists(emu + "/OmbrixMame.Xml.part"));
   d.ButtonCancelXml->click();
   ombrix::hardware::SetFileChooser({});
   EXPECT_EQ(w.prompts.errors, Lines{"The XML game list was not made: Cancelled."});
-  EXPECT_FALSE(stdfs::exists(w / "emu/OmbrixMame.Xml.part"));
+  EXPECT_FALSE(stdfs::exists(emu + "/OmbrixMame.Xml.part"));
   EXPECT_FALSE(d.ButtonCancelXml->isVisible());
 }
 

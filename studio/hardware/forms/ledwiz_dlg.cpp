@@ -17,6 +17,7 @@
 
 #include "platform/devices/ledwiz.h"
 #include "studio/forms/folder_browser.h"
+#include "studio/forms/list_editor_widgets.h"
 #include "studio/forms/qt_prompts.h"
 #include "studio/hardware/forms/file_dialogs.h"
 #include "studio/hardware/forms/led_run_driver.h"
@@ -101,7 +102,7 @@ void TLedWizDlg::SetMemoLines(QPlainTextEdit* memo, const std::vector<std::strin
   memo->setPlainText(parts.join(QLatin1Char('\n')));
 }
 
-std::string TLedWizDlg::LedFolder() const { return FileText(EditLedWizFolder->text()); }
+std::string TLedWizDlg::LedFolder() const { return studio::PathBytes(EditLedWizFolder->text()); }
 
 QWidget* TLedWizDlg::BuildFolderPage() {
   auto* page = new QWidget;
@@ -182,20 +183,20 @@ void TLedWizDlg::FormClose() {
   }
   PendingSave();
   studio::RunGuarded(*prompts_, [&] {
-    WriteHardwareManagerSettings(FStudioFolder, {FLedFolder, FileText(EditMame->text())});
+    WriteHardwareManagerSettings(FStudioFolder, {FLedFolder, studio::PathBytes(EditMame->text())});
   });
 }
 
 void TLedWizDlg::TabSheet7Show() {
   PendingSave();
-  EditLedWizFolder->setText(DisplayText(FLedFolder));
-  EditMame->setText(DisplayText(FEmulatorPath));
+  EditLedWizFolder->setText(studio::PathDisplay(FLedFolder));
+  EditMame->setText(studio::PathDisplay(FEmulatorPath));
 }
 
 void TLedWizDlg::EditLedWizFolderChange() { FLedFolder = LedFolder(); }
 
 void TLedWizDlg::EditMameChange() {
-  FEmulatorPath = FileText(EditMame->text());
+  FEmulatorPath = studio::PathBytes(EditMame->text());
   FXmlPath = XmlPathFor(FEmulatorPath, FStudioFolder);
 }
 
@@ -209,7 +210,7 @@ void TLedWizDlg::Button4Click() {
   LabelPleaseWait->show();
   prompts_->BeginWait();
   EditMame->setText(chosen);
-  const std::string emulator = FileText(chosen);
+  const std::string emulator = studio::PathBytes(chosen);
   xmlGeneration_.Start(xmlScript_, emulator, XmlFolderFor(emulator, FStudioFolder), xmlTimeout_);
   if (xmlGeneration_.GetState() != XmlGeneration::State::Running) return EndXmlWait();
   ButtonCancelXml->show();

@@ -13,6 +13,7 @@
 
 #include "common/path_text.h"
 #include "platform/fs/fs.h"
+#include "studio/forms/list_editor_widgets.h"
 #include "studio/forms/qt_prompts.h"
 #include "studio/hardware/forms/file_dialogs.h"
 #include "studio/hardware/forms/ledwiz_dlg.h"
@@ -198,7 +199,7 @@ void TLedWizDlg::btsavegamecfgClick() {
 void TLedWizDlg::btLoadGameClick() {
   const QString chosen = ChooseFile(this, {false, QStringLiteral("Game List (*.GAMELIST)"), false});
   if (chosen.isEmpty()) return;
-  FillGameList(GameListFromUserList(studio::ReadKeyLines(FileText(chosen))));
+  FillGameList(GameListFromUserList(studio::ReadKeyLines(studio::PathBytes(chosen))));
 }
 
 void TLedWizDlg::CheckBoxRomToTitleClick() { ShowGameTitles(); }

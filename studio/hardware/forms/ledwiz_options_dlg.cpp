@@ -15,14 +15,13 @@
 
 #include "common/path_text.h"
 #include "studio/forms/folder_browser.h"
+#include "studio/forms/list_editor_widgets.h"
 #include "studio/forms/qt_prompts.h"
 #include "studio/hardware/forms/file_dialogs.h"
 #include "studio/model/file_error.h"
 
 using namespace ombrix;
 using namespace ombrix::hardware;
-using studio::DisplayText;
-using studio::FileText;
 
 namespace {
 
@@ -152,15 +151,15 @@ void TLedWizConfFrame::ClearControls() {
 
 LedWizScreenOptions TLedWizConfFrame::FromControls() const {
   LedWizScreenOptions o;
-  o.folder = FileText(EditLedWizDir->text());
+  o.folder = studio::PathBytes(EditLedWizDir->text());
   o.enabled = CheckBoxEnabled->isChecked();
   o.selectMode = ValueOf(selectGroup_);
   o.saverMode = ValueOf(saverGroup_);
   o.gameMode = ValueOf(gameGroup_);
-  o.saverScript = FileText(EditModeScreenSaver->text());
+  o.saverScript = studio::PathBytes(EditModeScreenSaver->text());
   for (int k = 0; k < 5; ++k) {
     o.events[k] = EventBoxes[k]->isChecked();
-    o.eventScripts[k] = FileText(EditEvent[k]->text());
+    o.eventScripts[k] = studio::PathBytes(EditEvent[k]->text());
   }
   o.delayLow = SpinDelayLow->value();
   o.delayHigh = SpinDelayHigh->value();
@@ -168,14 +167,14 @@ LedWizScreenOptions TLedWizConfFrame::FromControls() const {
 }
 
 void TLedWizConfFrame::ToControls(const LedWizScreenOptions& o) {
-  EditLedWizDir->setText(DisplayText(o.folder));
+  EditLedWizDir->setText(studio::PathDisplay(o.folder));
   Select(selectGroup_, o.selectMode);
   Select(saverGroup_, o.saverMode);
   Select(gameGroup_, o.gameMode);
-  EditModeScreenSaver->setText(DisplayText(o.saverScript));
+  EditModeScreenSaver->setText(studio::PathDisplay(o.saverScript));
   for (int k = 0; k < 5; ++k) {
     EventBoxes[k]->setChecked(o.events[k]);
-    EditEvent[k]->setText(DisplayText(o.eventScripts[k]));
+    EditEvent[k]->setText(studio::PathDisplay(o.eventScripts[k]));
   }
   CheckBoxEnabled->setChecked(o.enabled);
   SpinDelayLow->setValue(o.delayLow);

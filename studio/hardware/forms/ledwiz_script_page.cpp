@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "studio/forms/list_editor_widgets.h"
 #include "studio/forms/qt_prompts.h"
 #include "studio/hardware/forms/file_dialogs.h"
 #include "studio/hardware/forms/led_run_driver.h"
@@ -236,7 +237,7 @@ void TLedWizDlg::TabSheet5Show() {
 void TLedWizDlg::btLoadAnimClick() {
   const QString chosen = ChooseFile(this, {false, kSequenceFilter, false});
   if (chosen.isEmpty()) return;
-  const std::vector<std::string> lines = studio::ReadKeyLines(FileText(chosen));
+  const std::vector<std::string> lines = studio::ReadKeyLines(studio::PathBytes(chosen));
   SetScriptLines(lines);
   SetMemoLines(MemoEditor, lines);
 }
@@ -244,7 +245,7 @@ void TLedWizDlg::btLoadAnimClick() {
 void TLedWizDlg::btSaveAnimClick() {
   const QString chosen = ChooseFile(this, {true, kSequenceFilter, false});
   if (chosen.isEmpty()) return;
-  studio::RunGuarded(*prompts_, [&] { WriteLineFile(SequenceFileName(FileText(chosen)), ScriptLines()); });
+  studio::RunGuarded(*prompts_, [&] { WriteLineFile(SequenceFileName(studio::PathBytes(chosen)), ScriptLines()); });
 }
 
 void TLedWizDlg::ButtonSimpleTestClick() {
