@@ -18,6 +18,7 @@
 #include "common/path_text.h"
 #include "editor/forms/design_canvas.h"
 #include "editor/forms/help_box.h"
+#include "editor/forms/list_editor_dlg.h"
 #include "editor/forms/new_layout_dlg.h"
 #include "editor/forms/object_list_box.h"
 #include "editor/forms/palette.h"
@@ -64,6 +65,7 @@ TEditorMain::TEditorMain(const QStringList& arguments, std::unique_ptr<EditorPro
   // The single instances of the dialogs, in the order the program makes them.
   Palette = new TPalette(this);
   PropertyDlg = new TPropertyDlg(*prompts_, this);
+  ListEditorDlg = new TListEditorDlg(*Palette, this);
   NewLayoutDlg = new TNewLayoutDlg(*prompts_, this);
   HelpBox = new THelpBox(this);
 }

@@ -24,6 +24,7 @@ class TDesignCanvas;
 class TObjectListBox;
 class TPalette;
 class TPropertyDlg;
+class TListEditorDlg;
 class TNewLayoutDlg;
 class THelpBox;
 
@@ -121,6 +122,7 @@ class TEditorMain : public QMainWindow {
   QPushButton* btShow;
   TPalette* Palette;
   TPropertyDlg* PropertyDlg;
+  TListEditorDlg* ListEditorDlg;
   TNewLayoutDlg* NewLayoutDlg;
   THelpBox* HelpBox;
 

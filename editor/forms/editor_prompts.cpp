@@ -5,11 +5,14 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include "editor/model/editor_error.h"
+#include "editor/model/folder_files.h"
+#include "platform/fs/fs.h"
 
 namespace ombrix::editor {
 namespace {
@@ -47,7 +50,25 @@ bool EditorPrompts::ChooseColor(QColor& colour) {
   return true;
 }
 
+bool EditorPrompts::ChooseFont(QFont& font) {
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, font, owner_);
+  if (ok) font = chosen;
+  return ok;
+}
+
 bool EditorPrompts::RunDialog(QDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
+
+bool DeleteFileConfirmed(EditorPrompts& prompts, const std::string& path) {
+  if (!ombrix::fs::FileExists(path)) return false;
+  if (!prompts.Confirm(QStringLiteral("The  file ") + ShownPath(path) + QStringLiteral(" will be deleted ."))) {
+    return false;
+  }
+  const std::string failure = DeleteFolderFile(path);
+  if (failure.empty()) return true;
+  prompts.ShowError(DisplayText(failure));
+  return false;
+}
 
 bool RunGuarded(EditorPrompts& prompts, const std::function<void()>& body) {
   try {

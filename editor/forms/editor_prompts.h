@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <functional>
 #include <string>
@@ -35,12 +36,19 @@ class EditorPrompts {
   virtual QString FolderName(const QString& title);
   // A colour dialog starting at `colour`; false when cancelled.
   virtual bool ChooseColor(QColor& colour);
+  // A font dialog starting at `font` (face, size, style); false when cancelled.
+  virtual bool ChooseFont(QFont& font);
   // Shows `dialog` modally; true when it closed with OK.
   virtual bool RunDialog(QDialog& dialog);
 
  protected:
   QWidget* owner_;
 };
+
+// Deletes `path` after the question "The  file PATH will be deleted ." (OK deletes, Cancel
+// keeps it); a missing file is passed over without a question. A delete that fails is
+// reported in the error box. True when the file was deleted.
+bool DeleteFileConfirmed(EditorPrompts& prompts, const std::string& path);
 
 // Runs a handler's body; an EditorError it raises ends it and is shown in the error box.
 // Returns false when the body was ended so.

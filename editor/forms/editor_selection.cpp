@@ -139,7 +139,7 @@ void TEditorMain::ShowSelectedBounds() {
 
 void TEditorMain::ShowObjectInPalette() {
   if (SelectedObject < 0) return;
-  ShowSelectedBounds();
+  Palette->FillControls(layout_->Object(SelectedObject));
   Palette->LoadObject(layout_->Object(SelectedObject));
 }
 

@@ -128,6 +128,10 @@ const QImage* PictureCache::Prepared(const std::string& file, const std::string&
 
 QColor FromColorRef(int32_t colorRef) { return QColor(RgbOf(colorRef)); }
 
+int32_t ToColorRef(const QColor& colour) {
+  return int32_t(uint32_t(colour.red()) | uint32_t(colour.green()) << 8 | uint32_t(colour.blue()) << 16);
+}
+
 int PixelsOfPoints(int points) { return (points * 96 + 36) / 72; }
 
 // ---- Painter ----

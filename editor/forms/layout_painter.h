@@ -48,6 +48,8 @@ class PictureCache {
 
 // A colour of the layout files (COLORREF 0x00BBGGRR) as Qt's colour.
 QColor FromColorRef(int32_t colorRef);
+// And back: a Qt colour as a COLORREF (alpha dropped).
+int32_t ToColorRef(const QColor& colour);
 
 // Draws objects on one canvas picture (origin: the layout's top-left corner).
 class TObjectPainter {

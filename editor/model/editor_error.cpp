@@ -53,4 +53,8 @@ std::string CannotCreateFileText(std::string_view path, int error) {
   return "Cannot create file \"" + std::string(path) + "\". " + std::strerror(error);
 }
 
+std::string CannotDeleteFileText(std::string_view path, int error) {
+  return "Cannot delete file \"" + std::string(path) + "\". " + std::strerror(error);
+}
+
 }  // namespace ombrix::editor

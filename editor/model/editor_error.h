@@ -26,5 +26,6 @@ bool StrToBool(std::string_view text);
 // The system's text for a file that cannot be opened or created, with errno's reason.
 std::string CannotOpenFileText(std::string_view path, int error);
 std::string CannotCreateFileText(std::string_view path, int error);
+std::string CannotDeleteFileText(std::string_view path, int error);
 
 }  // namespace ombrix::editor

@@ -17,9 +17,13 @@ std::string FolderFilePath(std::string_view folder, std::string_view name);
 bool FolderHasFile(std::string_view folder, std::string_view name);
 
 // Copies the file `source` to `name` in `folder`, replacing a file there (found in any
-// case), through a temporary file. Returns the system's text of the failure, empty on
-// success.
+// case), through a temporary file. A source that is that file itself is left as it is.
+// Returns the system's text of the failure, empty on success.
 std::string CopyIntoFolder(std::string_view source, std::string_view folder, std::string_view name);
+
+// Deletes the file `path` (found in any case). Returns the system's text of the failure,
+// empty on success.
+std::string DeleteFolderFile(std::string_view path);
 
 // The resolution file of the previews and the layout properties.
 inline constexpr std::string_view kResolutionFileName = "DONT_TOUCH_GLOBAL.CFG";

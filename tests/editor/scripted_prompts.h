@@ -34,6 +34,12 @@ class ScriptedPrompts : public ombrix::editor::EditorPrompts {
     colours.pop_front();
     return true;
   }
+  bool ChooseFont(QFont& font) override {
+    if (fonts.empty()) return false;
+    font = fonts.front();
+    fonts.pop_front();
+    return true;
+  }
   // Runs `dialogAction` on the dialog (it may fill fields and press its buttons); a dialog
   // left open counts as cancelled.
   bool RunDialog(QDialog& dialog) override {
@@ -47,6 +53,7 @@ class ScriptedPrompts : public ombrix::editor::EditorPrompts {
   std::deque<std::string> files;        // cancelled when empty
   std::deque<std::string> folders;      // cancelled when empty
   std::deque<QColor> colours;           // cancelled when empty
+  std::deque<QFont> fonts;              // cancelled when empty
   std::function<void(QDialog&)> dialogAction;
 
  private:

@@ -1,10 +1,16 @@
 // Scenes of the layout editor: the main window on the demo's Arcade layout and its dialogs.
+#include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <filesystem>
 
 #include "editor/forms/editor_main.h"
 #include "editor/forms/help_box.h"
+#include "editor/forms/list_editor_dlg.h"
 #include "editor/forms/new_layout_dlg.h"
+#include "editor/forms/palette.h"
 #include "editor/forms/property_dlg.h"
 #include "tests/windows/window_scene.h"
 
@@ -49,4 +55,46 @@ OMBRIX_WINDOW_SCENE(editor_help) {
   auto* box = new THelpBox;
   box->ShowPage(THelpBox::kAlphaPage);
   return box;
+}
+
+namespace {
+
+// The palette of an editor on the Arcade layout, on one object and one of its pages. The
+// editor itself stays hidden; the palette is its own window.
+QWidget* PaletteOn(const std::filesystem::path& scratch, int kind, PalettePage page) {
+  auto* window = new TEditorMain;
+  window->OpenLayout(ArcadeLayout(scratch), true);
+  window->SelectObject(kind);
+  window->Palette->PageControl->setCurrentIndex(page);
+  return window->Palette;
+}
+
+}  // namespace
+
+OMBRIX_WINDOW_SCENE(editor_palette_picture) { return PaletteOn(scratch, kImage1, kPageImage); }
+
+OMBRIX_WINDOW_SCENE(editor_palette_text_list) { return PaletteOn(scratch, kListTxt, kPageGeneral); }
+
+OMBRIX_WINDOW_SCENE(editor_palette_click_zone) { return PaletteOn(scratch, kClickZone1, kPageAction); }
+
+// The list item editor on the Arcade text list in free mode, its rows laid out by the
+// "Diagonal /" generator, the second row then dragged down and right.
+OMBRIX_WINDOW_SCENE(editor_list_editor) {
+  auto* window = new TEditorMain;
+  window->OpenLayout(ArcadeLayout(scratch), true);
+  window->SelectObject(kListTxt);
+  window->Palette->RadioFreeMode->setChecked(true);
+  TListEditorDlg* dialog = window->ListEditorDlg;
+  dialog->OffsetMode() = false;
+  dialog->FormShow();
+  dialog->ComboBoxGenerator->setCurrentIndex(5);
+  dialog->SpinEditGeneratorParam->setValue(30);
+  dialog->SpinEditGeneratorParam2->setValue(36);
+  dialog->btPerformClick();
+  // Row 1 lies at (640 - 250) - 30 = 360, 36; it is picked in its middle.
+  dialog->Image1MouseDown(480, 46);
+  dialog->Image1MouseMove(500, 60);
+  dialog->Image1MouseUp();
+  dialog->resize(700, 640);
+  return dialog;
 }

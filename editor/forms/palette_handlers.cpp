@@ -1,0 +1,410 @@
+// What the palette's controls and buttons do: Apply, the controls that write at once, the
+// per-row opacity and fonts, the mask and scrolling rule, pictures, masks, videos and
+// trajectory files copied into the layout folder, the colour and font dialogs, the list
+// item editor and the help box.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include "common/path_text.h"
+#include "common/win_text.h"
+#include "editor/forms/editor_main.h"
+#include "editor/forms/layout_painter.h"
+#include "editor/forms/list_editor_dlg.h"
+#include "editor/forms/palette.h"
+#include "editor/model/folder_files.h"
+#include "editor/model/layout_keys.h"
+#include "platform/fs/fs.h"
+
+using namespace ombrix::editor;
+using ombrix::ToLower1252;
+
+namespace {
+
+const LayoutKey& KeyOf(std::string_view name) { return *FindLayoutKey(ToLower1252(name)); }
+
+std::string TextOf(const QLineEdit* edit) { return FileText(edit->text()); }
+
+}  // namespace
+
+void TPalette::ConnectImmediateWrites() {
+  for (const ImmediateWrite& write : ImmediateWrites()) {
+    const LayoutKey* key = FindLayoutKey(ToLower1252(write.key));
+    QWidget* widget = Control(write.control);
+    if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+      connect(spin, &QSpinBox::valueChanged, this, [this, spin, key, write](int value) {
+        TLayoutObject* object = Selected();
+        if (object == nullptr) return;
+        if (write.aboveZeroOnly && (spin->cleanText().isEmpty() || value <= 0)) return;
+        object->*key->integer = value;
+        if (write.redraw) Redraw();
+      });
+    } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+      connect(check, &QCheckBox::toggled, this, [this, key, write](bool on) {
+        TLayoutObject* object = Selected();
+        if (object == nullptr) return;
+        object->*key->flag = on;
+        if (write.redraw) Redraw();
+      });
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+      // A combo writes only when the user chooses an entry.
+      connect(combo, &QComboBox::activated, this, [this, key](int entry) {
+        if (TLayoutObject* object = Selected()) object->*key->integer = entry;
+      });
+    }
+  }
+  connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index == kPageFont) PageFontShow();
+    if (index == kPageEffect) PageEffectShow();
+  });
+}
+
+void TPalette::ApplyGuarded(const std::function<void()>& body) {
+  if (!RunGuarded(editor_->Prompts(), body)) return;
+  editor_->Redraw();
+  RepaintObjectList();
+}
+
+void TPalette::BitBtn1Click() {
+  TLayoutObject* object = Selected();
+  if (object == nullptr) return;
+  PaletteApply v;
+  v.usedifffontsizeforsel = CheckBoxHighlightSelection->isChecked();
+  v.selFontColor = ToColorRef(SpinEditFontSelectionDifSize->palette().color(QPalette::Base));
+  v.selFontSizeDiff = SpinEditFontSelectionDifSize->value();
+  v.angle = SpinEditAngle->value();
+  v.nbitems = SpinEditNbItems->value();
+  v.x = TextOf(EditX);
+  v.y = TextOf(EditY);
+  v.w = TextOf(EditW);
+  v.h = TextOf(EditH);
+  v.text = TextOf(EditText);
+  v.selectionpos = SpinEditSelectionPos->value();
+  v.fixselection = CheckBoxFixSelection->isChecked();
+  v.offset = SpinEditSpace->value();
+  v.includeoffset = CheckBoxIncludeOffset->isChecked();
+  v.includehorizontaloffset = CheckBoxIncludeHoffset->isChecked();
+  v.selectionforeground = CheckBoxSelectionForeGround->isChecked();
+  v.dynamicoffset = TextOf(EditDynamicOffset);
+  v.useimagemask = CheckBoxUseImageMask->isChecked();
+  v.gradualmask = CheckBoxGradualMask->isChecked();
+  v.useselectionmask = CheckBoxUseSelectionMask->isChecked();
+  for (const QString& line : MemoListItemPosition->toPlainText().split(QLatin1Char('\n'))) {
+    v.positionLines.push_back(FileText(line));
+  }
+  v.listfreemode = RadioFreeMode->isChecked();
+  v.speed = SpinEditSpeed->value();
+  v.scroll = ComboBoxScroll->currentIndex();
+  v.useSpecificAlpha = CheckBoxUseSpecificAlpha->isChecked();
+  v.alphaRow = ChosenEntry(ComboBoxAlphaItemList);
+  v.alpha = SpinEditAlpha->value();
+  v.alphaselection = SpinEditSelectionAlpha->value();
+  v.textalign = FileText(ComboBoAlign->currentText());
+  ApplyGuarded([&] { ApplyPalette(*object, v); });
+}
+
+void TPalette::btApplyScrolltextClick() {
+  TLayoutObject* object = Selected();
+  if (object == nullptr) return;
+  object->nbcharbyrow = SpinEditCharbyRow->value();
+  object->bitmapfontwitdth = SpinEditFontWidth->value();
+  object->bitmapfontheight = SpinEditFontHeight->value();
+  object->txtscrollspeed = SpinEditScrollSpeed->value();
+  object->defaultext = TextOf(EditScrollText);
+}
+
+void TPalette::BtReflectionApplyClick() {
+  TLayoutObject* object = Selected();
+  if (object == nullptr) return;
+  ApplyGuarded([&] {
+    ApplyReflectionSource(*object, TextOf(Editsrcx), TextOf(Editsrcy), TextOf(Editsrcw), TextOf(Editsrch));
+  });
+}
+
+// ---- Per-row opacity and fonts ----
+
+void TPalette::CheckBoxUseSpecificAlphaClick() {
+  TLayoutObject* object = Selected();
+  if (object == nullptr) return;
+  const bool on = CheckBoxUseSpecificAlpha->isChecked();
+  object->listalphadef = on;
+  Labelspecificalpha->setVisible(on);
+  // The box's own handler then writes what it shows into alpha.
+  SpinEditAlpha->setValue(on ? object->itemAlphas[ChosenRow(ChosenEntry(ComboBoxAlphaItemList))] : object->alpha);
+  Redraw();
+}
+
+void TPalette::ComboBoxAlphaItemListChange() {
+  TLayoutObject* object = Selected();
+  if (object == nullptr || !CheckBoxUseSpecificAlpha->isChecked()) return;
+  SpinEditAlpha->setValue(object->itemAlphas[ChosenRow(ChosenEntry(ComboBoxAlphaItemList))]);
+}
+
+void TPalette::CheckBoxFontdefClick() {
+  TLayoutObject* object = Selected();
+  if (object == nullptr) return;
+  const bool on = CheckBoxFontdef->isChecked();
+  object->listfontdef = on;
+  Labelspecificfont->setVisible(on);
+  ShowSampleFont(on ? RowFont(*object, ChosenEntry(ComboBoxItemNumber)) : ObjectFont(*object));
+  Redraw();
+}
+
+void TPalette::ComboBoxItemNumberChange() {
+  TLayoutObject* object = Selected();
+  if (object == nullptr || !CheckBoxFontdef->isChecked()) return;
+  ShowSampleFont(RowFont(*object, ChosenEntry(ComboBoxItemNumber)));
+}
+
+void TPalette::btChangeFontClick() {
+  TLayoutObject* object = Selected();
+  if (object == nullptr) return;
+  const bool perRow = CheckBoxFontdef->isChecked();
+  const int row = ChosenRow(ChosenEntry(ComboBoxItemNumber));
+  PaletteFont font = perRow ? RowFont(*object, row) : ObjectFont(*object);
+  QFont dialog(DisplayText(font.face));
+  if (font.points > 0) dialog.setPointSize(font.points);
+  dialog.setBold(font.style & kBold);
+  dialog.setItalic(font.style & kItalic);
+  dialog.setUnderline(font.style & kUnderline);
+  dialog.setStrikeOut(font.style & kStrikeOut);
+  if (!editor_->Prompts().ChooseFont(dialog)) return;
+  // The dialog gives a size in points; the height in pixels is that size on the canvas.
+  font.face = FileText(dialog.family());
+  font.points = dialog.pointSize() > 0 ? dialog.pointSize() : dialog.pixelSize() * 72 / 96;
+  font.pixels = dialog.pixelSize() > 0 ? dialog.pixelSize() : PixelsOfPoints(font.points);
+  font.style = uint8_t((dialog.bold() ? kBold : 0) | (dialog.italic() ? kItalic : 0) |
+                       (dialog.underline() ? kUnderline : 0) | (dialog.strikeOut() ? kStrikeOut : 0));
+  if (perRow) {
+    StoreRowFont(*object, row, font);
+    RebuildFontDefinitions(*object);
+  } else {
+    StoreObjectFont(*object, font);
+  }
+  ShowSampleFont(font);
+  editor_->Redraw();
+}
+
+void TPalette::btChangeColorClick() {
+  TLayoutObject* object = Selected();
+  if (object == nullptr) return;
+  const bool perRow = CheckBoxFontdef->isChecked();
+  const int row = ChosenRow(ChosenEntry(ComboBoxItemNumber));
+  int32_t colour = perRow ? object->itemFontColors[row] : object->font_color;
+  if (!ChooseColour(colour, false)) return;
+  if (perRow) {
+    object->itemFontColors[row] = colour;
+    RebuildFontDefinitions(*object);
+  } else {
+    object->font_color = colour;
+  }
+  PaletteFont shown = sample_;
+  shown.color = colour;
+  ShowSampleFont(shown);
+  editor_->Redraw();
+}
+
+// ---- Colours ----
+
+bool TPalette::ChooseColour(int32_t& colorRef, bool startFromLast) {
+  QColor colour = startFromLast && lastDialogColour_.isValid() ? lastDialogColour_ : FromColorRef(colorRef);
+  if (!editor_->Prompts().ChooseColor(colour)) return false;
+  lastDialogColour_ = colour;
+  colorRef = ToColorRef(colour);
+  return true;
+}
+
+void TPalette::ButtonFrameColorClick() {
+  TLayoutObject* object = Selected();
+  if (object == nullptr) return;
+  int32_t colour = object->frame_color;
+  if (!ChooseColour(colour, false)) return;
+  object->frame_color = colour;
+  QPalette shown = SpinEditFrameWidth->palette();
+  shown.setColor(QPalette::Base, FromColorRef(colour));
+  SpinEditFrameWidth->setPalette(shown);
+  editor_->Redraw();
+}
+
+void TPalette::ButtonColorSelClick() {
+  // The dialog opens on the colour it last held; Apply writes the colour.
+  int32_t colour = ToColorRef(SpinEditFontSelectionDifSize->palette().color(QPalette::Base));
+  if (!ChooseColour(colour, true)) return;
+  QPalette text = ButtonColorSel->palette();
+  text.setColor(QPalette::ButtonText, FromColorRef(colour));
+  ButtonColorSel->setPalette(text);
+  QPalette background = SpinEditFontSelectionDifSize->palette();
+  background.setColor(QPalette::Base, FromColorRef(colour));
+  SpinEditFontSelectionDifSize->setPalette(background);
+}
+
+// ---- The mask and scrolling rule ----
+
+void TPalette::CheckBoxUseImageMaskClick() {
+  if (!CheckBoxUseImageMask->isChecked() || SpinEditSpeed->value() < 1) return;
+  editor_->Prompts().ShowMessage(QString::fromLatin1(kMaskWithScrollingMessage));
+  CheckBoxUseImageMask->setChecked(false);
+}
+
+void TPalette::SpinEditSpeedChange() {
+  if (SpinEditSpeed->value() < 1 || !CheckBoxUseImageMask->isChecked()) return;
+  editor_->Prompts().ShowMessage(QString::fromLatin1(kScrollingWithMaskMessage));
+  CheckBoxUseImageMask->setChecked(false);
+}
+
+// ---- List modes and the click action ----
+
+void TPalette::RadioFreeModeClick() {
+  for (QWidget* w : {static_cast<QWidget*>(Labellistitems), static_cast<QWidget*>(MemoListItemPosition),
+                     static_cast<QWidget*>(btListEditor)}) {
+    w->show();
+  }
+  for (QWidget* w : {static_cast<QWidget*>(LabelDynamicOffset), static_cast<QWidget*>(EditDynamicOffset),
+                     static_cast<QWidget*>(BtListEditorOffset)}) {
+    w->hide();
+  }
+  RadioOffsetMode->setChecked(false);
+}
+
+void TPalette::RadioOffsetModeClick() {
+  for (QWidget* w : {static_cast<QWidget*>(Labellistitems), static_cast<QWidget*>(MemoListItemPosition),
+                     static_cast<QWidget*>(btListEditor)}) {
+    w->hide();
+  }
+  for (QWidget* w : {static_cast<QWidget*>(LabelDynamicOffset), static_cast<QWidget*>(EditDynamicOffset),
+                     static_cast<QWidget*>(BtListEditorOffset)}) {
+    w->show();
+  }
+  RadioFreeMode->setChecked(false);
+}
+
+void TPalette::ComboBoxActionChange() {
+  TLayoutObject* object = Selected();
+  const int entry = ComboBoxAction->currentIndex();
+  if (object == nullptr || entry < 0 || entry >= int(kActionKeys.size())) return;
+  object->action = std::string(kActionKeys[entry]);
+}
+
+// ---- Files copied into the layout folder ----
+
+std::string TPalette::ImportFile(const QString& filter, const std::string& name) {
+  const QString chosen = editor_->Prompts().OpenFileName(QString(), filter);
+  if (chosen.isEmpty()) return {};
+  const std::string target = name.empty() ? NativePath(QFileInfo(chosen).fileName()) : name;
+  // A copy that fails is not reported: the key takes the name, the drawing shows it missing.
+  CopyIntoFolder(NativePath(chosen), editor_->LayoutFolder, target);
+  if (!editor_->LayoutFolder.empty()) ombrix::fs::SetCurrentFolder(editor_->LayoutFolder);
+  return target;
+}
+
+void TPalette::btChangeImageClick() {
+  if (Selected() == nullptr) return;
+  editor_->DefineImage(TEditorMain::PictureSlot::Image);
+  editor_->ShowObjectInPalette();
+  PageControl->setCurrentIndex(kPageImage);
+}
+
+void TPalette::btChangeSelectionClick() {
+  if (Selected() == nullptr) return;
+  editor_->DefineImage(TEditorMain::PictureSlot::Selection);
+  editor_->ShowObjectInPalette();
+  PageControl->setCurrentIndex(kPageImage);
+}
+
+void TPalette::btChangeMaskClick() {
+  TLayoutObject* object = Selected();
+  if (object == nullptr) return;
+  const std::string name = ImportFile(QStringLiteral("Png Image (*.png)"), {});
+  if (name.empty()) return;
+  object->imagemaskfilename = name;
+  RepaintObjectList();
+  editor_->Redraw();
+  editor_->ShowObjectInPalette();
+  PageControl->setCurrentIndex(kPageMask);
+}
+
+void TPalette::btChangeSelectionMaskClick() {
+  TLayoutObject* object = Selected();
+  if (object == nullptr) return;
+  const std::string name = ImportFile(QStringLiteral("Png Image (*.png)"), {});
+  if (name.empty()) return;
+  object->selectionmaskfilename = name;
+  RepaintObjectList();
+  editor_->Redraw();
+  editor_->ShowObjectInPalette();
+  PageControl->setCurrentIndex(kPageMask);
+}
+
+void TPalette::btImportVideoClick() {
+  TLayoutObject* object = Selected();
+  if (object == nullptr) return;
+  const std::string_view video = VideoFileOfKind(object->Kind());
+  if (video.empty() || ImportFile(QStringLiteral("AVI Video (*.avi)"), std::string(video)).empty()) return;
+  RepaintObjectList();
+  editor_->Redraw();
+}
+
+void TPalette::btImportSelectionVideoClick() {
+  if (Selected() == nullptr) return;
+  if (ImportFile(QStringLiteral("AVI Video (*.avi)"), std::string(kSelectionVideoFile)).empty()) return;
+  RepaintObjectList();
+  editor_->Redraw();
+}
+
+void TPalette::btDelVideoClick() {
+  TLayoutObject* object = Selected();
+  if (object == nullptr) return;
+  const std::string_view video = VideoFileOfKind(object->Kind());
+  if (video.empty()) return;
+  DeleteFileConfirmed(editor_->Prompts(), FolderFilePath(editor_->LayoutFolder, video));
+  if (!editor_->LayoutFolder.empty()) ombrix::fs::SetCurrentFolder(editor_->LayoutFolder);
+  RepaintObjectList();
+  editor_->Redraw();
+}
+
+void TPalette::btDelSelectionVideoClick() {
+  if (Selected() == nullptr) return;
+  DeleteFileConfirmed(editor_->Prompts(), FolderFilePath(editor_->LayoutFolder, kSelectionVideoFile));
+}
+
+void TPalette::BrowseTrajectory(int group) {
+  TLayoutObject* object = Selected();
+  if (object == nullptr || group < 0 || group >= int(kTrajectoryFileControls.size())) return;
+  const std::string name = ImportFile(QStringLiteral("Trajectory (*.traj)"), {});
+  if (name.empty()) return;
+  const TrajectoryFileControl& control = kTrajectoryFileControls[group];
+  object->*KeyOf(control.key).text = name;
+  static_cast<QLineEdit*>(Control(control.edit))->setText(DisplayText(name));
+}
+
+// ---- The list item editor and the help box ----
+
+void TPalette::btListEditorClick() {
+  TLayoutObject* object = Selected();
+  if (object == nullptr) return;
+  if (!RunGuarded(editor_->Prompts(), [&] { object->ParseItemsPositions(); })) return;
+  editor_->ListEditorDlg->OffsetMode() = false;
+  editor_->ListEditorDlg->FormShow();
+  editor_->Prompts().RunDialog(*editor_->ListEditorDlg);
+}
+
+void TPalette::BtListEditorOffsetClick() {
+  TLayoutObject* object = Selected();
+  if (object == nullptr) return;
+  if (!RunGuarded(editor_->Prompts(), [&] { object->ParseDynamicOffsets(); })) return;
+  editor_->ListEditorDlg->OffsetMode() = true;
+  editor_->ListEditorDlg->FormShow();
+  editor_->Prompts().RunDialog(*editor_->ListEditorDlg);
+}
+
+void TPalette::ShowHelp(THelpBox::Page page) {
+  editor_->HelpBox->ShowPage(page);
+  editor_->Prompts().RunDialog(*editor_->HelpBox);
+}
