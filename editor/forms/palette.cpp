@@ -27,6 +27,15 @@ QPushButton* Button(const char* caption, QWidget* page) {
   return new QPushButton(QString::fromLatin1(caption), page);
 }
 
+// Two stretched previews, each with its button, in the first two rows of a grid.
+void PlacePreviews(QGridLayout* g, QLabel* first, QPushButton* firstButton, QLabel* second,
+                   QPushButton* secondButton) {
+  g->addWidget(first, 0, 0, 2, 1);
+  g->addWidget(firstButton, 0, 1);
+  g->addWidget(second, 0, 2, 2, 1);
+  g->addWidget(secondButton, 0, 3);
+}
+
 QGridLayout* Grid(QWidget* page) {
   auto* grid = new QGridLayout(page);
   grid->setContentsMargins(4, 4, 4, 4);
@@ -252,10 +261,7 @@ void TPalette::BuildImagePage() {
   ImageSelection = Preview(Ctl::ImageSelection, page);
   btChangeImage = Button("change Image", page);
   btChangeSelection = Button("change selection", page);
-  g->addWidget(ImageMain, 0, 0, 2, 1);
-  g->addWidget(btChangeImage, 0, 1);
-  g->addWidget(ImageSelection, 0, 2, 2, 1);
-  g->addWidget(btChangeSelection, 0, 3);
+  PlacePreviews(g, ImageMain, btChangeImage, ImageSelection, btChangeSelection);
   btImportVideo = Button("Import Video", page);
   BtHelpVideo = Button("?", page);
   btDelVideo = Button("Del", page);
@@ -342,10 +348,7 @@ void TPalette::BuildMaskPage() {
   SelectionMask = Preview(Ctl::SelectionMask, page);
   btChangeMask = Button("change Image Mask", page);
   btChangeSelectionMask = Button("change selection Mask", page);
-  g->addWidget(ImageMask, 0, 0, 2, 1);
-  g->addWidget(btChangeMask, 0, 1);
-  g->addWidget(SelectionMask, 0, 2, 2, 1);
-  g->addWidget(btChangeSelectionMask, 0, 3);
+  PlacePreviews(g, ImageMask, btChangeMask, SelectionMask, btChangeSelectionMask);
   CheckBoxUseImageMask = Check(Ctl::CheckBoxUseImageMask, "Use Image Mask", page);
   CheckBoxUseSelectionMask = Check(Ctl::CheckBoxUseSelectionMask, "Use Selection Mask", page);
   CheckBoxGradualMask = Check(Ctl::CheckBoxGradualMask, "Gradual Alpha using Mask", page);

@@ -190,6 +190,11 @@ class TPalette : public QWidget {
                bool enableOnly = false);
 
   void Fill(const ombrix::editor::FillStep& step, const ombrix::editor::TLayoutObject& object);
+  // The editor's picture command for the object's picture or its selection picture.
+  void ChangePicture(bool selection);
+  void ChangeMask(std::string ombrix::editor::TLayoutObject::*key);
+  // Shows the controls of free mode or of offset mode and unchecks the other mode.
+  void ShowListMode(bool freeMode);
   void Redraw();
   void RepaintObjectList();
   void ShowSampleFont(const ombrix::editor::PaletteFont& font);

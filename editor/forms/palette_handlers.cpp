@@ -36,7 +36,7 @@ std::string TextOf(const QLineEdit* edit) { return FileText(edit->text()); }
 
 void TPalette::ConnectImmediateWrites() {
   for (const ImmediateWrite& write : ImmediateWrites()) {
-    const LayoutKey* key = FindLayoutKey(ToLower1252(write.key));
+    const LayoutKey* key = FindLayoutKey(ToLower1252(KeyOfControl(write.control)));
     QWidget* widget = Control(write.control);
     if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
       connect(spin, &QSpinBox::valueChanged, this, [this, spin, key, write](int value) {
@@ -261,29 +261,21 @@ void TPalette::SpinEditSpeedChange() {
 
 // ---- List modes and the click action ----
 
-void TPalette::RadioFreeModeClick() {
+void TPalette::ShowListMode(bool freeMode) {
   for (QWidget* w : {static_cast<QWidget*>(Labellistitems), static_cast<QWidget*>(MemoListItemPosition),
                      static_cast<QWidget*>(btListEditor)}) {
-    w->show();
+    w->setVisible(freeMode);
   }
   for (QWidget* w : {static_cast<QWidget*>(LabelDynamicOffset), static_cast<QWidget*>(EditDynamicOffset),
                      static_cast<QWidget*>(BtListEditorOffset)}) {
-    w->hide();
+    w->setVisible(!freeMode);
   }
-  RadioOffsetMode->setChecked(false);
+  (freeMode ? RadioOffsetMode : RadioFreeMode)->setChecked(false);
 }
 
-void TPalette::RadioOffsetModeClick() {
-  for (QWidget* w : {static_cast<QWidget*>(Labellistitems), static_cast<QWidget*>(MemoListItemPosition),
-                     static_cast<QWidget*>(btListEditor)}) {
-    w->hide();
-  }
-  for (QWidget* w : {static_cast<QWidget*>(LabelDynamicOffset), static_cast<QWidget*>(EditDynamicOffset),
-                     static_cast<QWidget*>(BtListEditorOffset)}) {
-    w->show();
-  }
-  RadioFreeMode->setChecked(false);
-}
+void TPalette::RadioFreeModeClick() { ShowListMode(true); }
+
+void TPalette::RadioOffsetModeClick() { ShowListMode(false); }
 
 void TPalette::ComboBoxActionChange() {
   TLayoutObject* object = Selected();
@@ -304,43 +296,32 @@ std::string TPalette::ImportFile(const QString& filter, const std::string& name)
   return target;
 }
 
-void TPalette::btChangeImageClick() {
+void TPalette::ChangePicture(bool selection) {
   if (Selected() == nullptr) return;
-  editor_->DefineImage(TEditorMain::PictureSlot::Image);
+  editor_->DefineImage(selection ? TEditorMain::PictureSlot::Selection : TEditorMain::PictureSlot::Image);
   editor_->ShowObjectInPalette();
   PageControl->setCurrentIndex(kPageImage);
 }
 
-void TPalette::btChangeSelectionClick() {
-  if (Selected() == nullptr) return;
-  editor_->DefineImage(TEditorMain::PictureSlot::Selection);
-  editor_->ShowObjectInPalette();
-  PageControl->setCurrentIndex(kPageImage);
-}
+void TPalette::btChangeImageClick() { ChangePicture(false); }
 
-void TPalette::btChangeMaskClick() {
+void TPalette::btChangeSelectionClick() { ChangePicture(true); }
+
+void TPalette::ChangeMask(std::string TLayoutObject::*key) {
   TLayoutObject* object = Selected();
   if (object == nullptr) return;
   const std::string name = ImportFile(QStringLiteral("Png Image (*.png)"), {});
   if (name.empty()) return;
-  object->imagemaskfilename = name;
+  object->*key = name;
   RepaintObjectList();
   editor_->Redraw();
   editor_->ShowObjectInPalette();
   PageControl->setCurrentIndex(kPageMask);
 }
 
-void TPalette::btChangeSelectionMaskClick() {
-  TLayoutObject* object = Selected();
-  if (object == nullptr) return;
-  const std::string name = ImportFile(QStringLiteral("Png Image (*.png)"), {});
-  if (name.empty()) return;
-  object->selectionmaskfilename = name;
-  RepaintObjectList();
-  editor_->Redraw();
-  editor_->ShowObjectInPalette();
-  PageControl->setCurrentIndex(kPageMask);
-}
+void TPalette::btChangeMaskClick() { ChangeMask(&TLayoutObject::imagemaskfilename); }
+
+void TPalette::btChangeSelectionMaskClick() { ChangeMask(&TLayoutObject::selectionmaskfilename); }
 
 void TPalette::btImportVideoClick() {
   TLayoutObject* object = Selected();

@@ -81,49 +81,27 @@ constexpr FillStep kFillOrder[] = {
     {Ctl::SpinEditFontSelectionDifSize, "sel_font_color", F::Background},
 };
 
+// Every box but the first four writes whatever it holds and draws nothing.
 constexpr ImmediateWrite kImmediateWrites[] = {
-    {Ctl::SpinEditAlpha, "alpha", false, true},
-    {Ctl::SpinEditSelectionAlpha, "alphaselection", false, true},
-    {Ctl::SpinEditAngle, "angle", true, false},
-    {Ctl::SpinEditFrameWidth, "frame_width", true, true},
-    {Ctl::CheckBoxFrameAround, "frame_around", false, true},
-    {Ctl::CheckBoxusetransparentcolor, "usetransparentcolor"},
-    {Ctl::CheckBoxMirrored, "mirrored"},
-    {Ctl::CheckBoxFlipped, "flipped"},
-    {Ctl::CheckBoxGradualMask, "gradualmask"},
-    {Ctl::CheckBoxVideoSound, "videosound"},
-    {Ctl::CheckBoxvideorunonce, "videorunonce"},
-    {Ctl::CheckBoxBlink, "blink"},
-    {Ctl::SpinEditvisibleblink, "visibleblink"},
-    {Ctl::SpinEdithiddenblink, "hiddenblink"},
-    {Ctl::SpinEditscrolldelay, "scrolldelay"},
-    {Ctl::SpinEditScrollTextDelay, "txtscrolldelay"},
-    {Ctl::SpinEditHselOffset, "listhseloffset"},
-    {Ctl::SpinEditVSelOffset, "listvseloffset"},
-    {Ctl::SpinEditRselOffset, "listrseloffset"},
-    {Ctl::SpinEditBselOffset, "listbseloffset"},
-    {Ctl::CheckBoxTrajectory, "usetrajectory"},
-    {Ctl::CheckBoxIgnoreResizing, "trajectoryignoreresize"},
-    {Ctl::CheckBoxTrajectoryOnlyOnePass, "trajectoryonepass"},
-    {Ctl::SpinEditStartIndex, "trajectorystartindex"},
-    {Ctl::SpinEditReplicated, "trajectoryreplication"},
-    {Ctl::SpinEditReplicIndex, "trajectoryreplicationIndex"},
-    {Ctl::SpinEditTrajTime, "trajectorydelay"},
-    {Ctl::SpinEditTrajXtoAdd, "trajectoryxtoadd"},
-    {Ctl::SpinEditTrajYtoAdd, "trajectoryytoadd"},
-    {Ctl::CheckBoxTrajectoryenteritem, "usetrajectoryenteritem"},
-    {Ctl::CheckBoxIgnoreResizingEnterItem, "trajectoryignoreresizeenteritem"},
-    {Ctl::SpinEditTrajTimeEnterItem, "trajectorydelayenteritem"},
-    {Ctl::CheckBoxTrajectoryexititem, "usetrajectoryexititem"},
-    {Ctl::CheckBoxIgnoreResizingExitItem, "trajectoryignoreresizeexititem"},
-    {Ctl::SpinEditTrajTimeExitItem, "trajectorydelayexititem"},
-    {Ctl::CheckBoxTrajectoryenteritem2, "usetrajectoryenteritem2"},
-    {Ctl::CheckBoxIgnoreResizingEnterItem2, "trajectoryignoreresizeenteritem2"},
-    {Ctl::SpinEditTrajTimeEnterItem2, "trajectorydelayenteritem2"},
-    {Ctl::CheckBoxTrajectoryexititem2, "usetrajectoryexititem2"},
-    {Ctl::CheckBoxIgnoreResizingExitItem2, "trajectoryignoreresizeexititem2"},
-    {Ctl::SpinEditTrajTimeExitItem2, "trajectorydelayexititem2"},
-    {Ctl::ComboBoxDisplayEvent, "displayevent"},
+    {Ctl::SpinEditAlpha, false, true}, {Ctl::SpinEditSelectionAlpha, false, true},
+    {Ctl::SpinEditAngle, true, false}, {Ctl::SpinEditFrameWidth, true, true},
+    {Ctl::CheckBoxFrameAround, false, true},
+    {Ctl::CheckBoxusetransparentcolor}, {Ctl::CheckBoxMirrored}, {Ctl::CheckBoxFlipped},
+    {Ctl::CheckBoxGradualMask}, {Ctl::CheckBoxVideoSound}, {Ctl::CheckBoxvideorunonce},
+    {Ctl::CheckBoxBlink}, {Ctl::SpinEditvisibleblink}, {Ctl::SpinEdithiddenblink},
+    {Ctl::SpinEditscrolldelay}, {Ctl::SpinEditScrollTextDelay},
+    {Ctl::SpinEditHselOffset}, {Ctl::SpinEditVSelOffset}, {Ctl::SpinEditRselOffset},
+    {Ctl::SpinEditBselOffset},
+    {Ctl::CheckBoxTrajectory}, {Ctl::CheckBoxIgnoreResizing}, {Ctl::CheckBoxTrajectoryOnlyOnePass},
+    {Ctl::SpinEditStartIndex}, {Ctl::SpinEditReplicated}, {Ctl::SpinEditReplicIndex},
+    {Ctl::SpinEditTrajTime}, {Ctl::SpinEditTrajXtoAdd}, {Ctl::SpinEditTrajYtoAdd},
+    {Ctl::CheckBoxTrajectoryenteritem}, {Ctl::CheckBoxIgnoreResizingEnterItem}, {Ctl::SpinEditTrajTimeEnterItem},
+    {Ctl::CheckBoxTrajectoryexititem}, {Ctl::CheckBoxIgnoreResizingExitItem}, {Ctl::SpinEditTrajTimeExitItem},
+    {Ctl::CheckBoxTrajectoryenteritem2}, {Ctl::CheckBoxIgnoreResizingEnterItem2},
+    {Ctl::SpinEditTrajTimeEnterItem2},
+    {Ctl::CheckBoxTrajectoryexititem2}, {Ctl::CheckBoxIgnoreResizingExitItem2},
+    {Ctl::SpinEditTrajTimeExitItem2},
+    {Ctl::ComboBoxDisplayEvent},
 };
 
 }  // namespace
@@ -145,6 +123,13 @@ SpinRange SpinRangeOf(Ctl control) {
 std::span<const FillStep> FillOrder() { return kFillOrder; }
 
 std::span<const ImmediateWrite> ImmediateWrites() { return kImmediateWrites; }
+
+std::string_view KeyOfControl(Ctl control) {
+  for (const FillStep& step : kFillOrder) {
+    if (step.control == control && step.form == FillForm::Value) return step.key;
+  }
+  return {};
+}
 
 const std::array<TrajectoryFileControl, 5> kTrajectoryFileControls = {{
     {Ctl::EditTrajectoryFile, "trajectoryFile"},

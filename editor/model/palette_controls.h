@@ -89,11 +89,14 @@ struct FillStep {
 // none.
 std::span<const FillStep> FillOrder();
 
-// Controls whose handler writes their key at once (a spin box's value, a check box's state,
-// a combo's entry index).
+// The key a control shows: the key of its fill step that shows the value; empty for a
+// control that shows none.
+std::string_view KeyOfControl(Ctl control);
+
+// Controls whose handler writes their key (KeyOfControl) at once: a spin box's value, a
+// check box's state, a combo's entry index.
 struct ImmediateWrite {
   Ctl control;
-  std::string_view key;
   bool aboveZeroOnly = false;  // written only when the box is not empty and above 0
   bool redraw = false;         // the canvas is redrawn after the write
 };

@@ -22,28 +22,22 @@ namespace {
 
 using namespace ombrix::editor;
 using editor_test::ChangedLines;
-using editor_test::EditorWindow;
+using editor_test::PaletteWindow;
 using editor_test::SavedLines;
 using editor_test::ScratchFolder;
 
-// The text list at 100,50, 300 pixels wide, without row positions or offsets.
-struct ListWindow {
+// The text list at 100,50, 300 pixels wide, without row positions or offsets, selected.
+struct ListWindow : PaletteWindow {
   ListWindow()
-      : folder("list editor"),
-        path(editor_test::SavePaletteLayout(folder, [](LayoutDocument& layout) {
+      : PaletteWindow([](LayoutDocument& layout) {
           TLayoutObject& list = layout.Object(kListTxt);
           list.left = 100;
           list.top = 50;
           list.width = 300;
-        })),
-        w(QStringList{QString::fromStdString(path)}) {
+        }) {
     w->SelectObject(kListTxt);
   }
-  TPalette& palette() { return *w->Palette; }
-  TLayoutObject& list() { return w->Layout().Object(kListTxt); }
-  ScratchFolder folder;
-  std::string path;
-  EditorWindow w;
+  TLayoutObject& list() { return object(kListTxt); }
 };
 
 TEST(ListEditorForm, ADraggedRowGoesBackIntoThePaletteAndTheNextApplyWritesIt) {

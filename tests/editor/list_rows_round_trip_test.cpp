@@ -15,30 +15,13 @@
 #include "platform/video/picture.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/editor/editor_test_support.h"
+#include "tests/editor/palette_test_support.h"
 
 namespace ombrix::editor {
 namespace {
 
 constexpr uint32_t kRowColour = 0x3080F0;  // exact in RGB565
 constexpr uint16_t kRow565 = uint16_t((0x30 >> 3) << 11 | (0x80 >> 2) << 5 | (0xF0 >> 3));
-
-// The palette's Apply with every control as the fill left it, but the list texts.
-PaletteApply ControlsOf(const TLayoutObject& o) {
-  PaletteApply v;
-  v.usedifffontsizeforsel = o.usedifffontsizeforsel;
-  v.selFontColor = o.sel_font_color;
-  v.selFontSizeDiff = o.sel_font_size_diff;
-  v.nbitems = o.nbitems;
-  v.x = std::to_string(o.left);
-  v.y = std::to_string(o.top);
-  v.w = std::to_string(o.width);
-  v.h = std::to_string(o.height);
-  v.selectionforeground = o.selectionforeground;
-  v.alpha = o.alpha;
-  v.alphaselection = o.alphaselection;
-  v.textalign = o.textalign;
-  return v;
-}
 
 // Draws the frame of a layout whose only shown object is the picture list `list` (the
 // rows show the list's own picture: the games have none of their own).
@@ -109,7 +92,7 @@ TEST(ListRowsRoundTrip, OffsetsFromTheDiagonalGenerator) {
   editor.OffsetMode = true;
   editor.Open(list, 640, 480);
   editor.Perform(4, 40, 0);  // "Diagonal  \  ": offsets 0, 40, 80
-  PaletteApply apply = ControlsOf(list);
+  PaletteApply apply = editor_test::ControlsOf(list);
   apply.dynamicoffset = editor.WriteBack();
   ApplyPalette(list, apply);
   ASSERT_EQ(list.dynamicoffset, "0,40,80,");
@@ -128,7 +111,7 @@ TEST(ListRowsRoundTrip, FreePositionsFromAGeneratorAndADrag) {
   ASSERT_TRUE(editor.Press(480, 80));  // the middle of row 1
   editor.MoveTo(495, 85);
   editor.Release();
-  PaletteApply apply = ControlsOf(list);
+  PaletteApply apply = editor_test::ControlsOf(list);
   apply.positionLines = {editor.WriteBack()};
   apply.listfreemode = true;
   ApplyPalette(list, apply);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/forms/editor_main.h"
+#include "editor/forms/palette.h"
 #include "editor/model/folder_files.h"
 #include "editor/model/layout_document.h"
 #include "tests/editor/editor_form_fixture.h"
@@ -76,5 +77,23 @@ inline std::vector<std::string> ChangedLines(const std::vector<std::string>& bef
   }
   return changed;
 }
+
+// The palette test layout open in the editor's window; `original` is the layout as the
+// editor saves it before anything is selected (a load lower-cases text values).
+struct PaletteWindow {
+  explicit PaletteWindow(const std::function<void(ombrix::editor::LayoutDocument&)>& change = {})
+      : folder("palette"), path(SavePaletteLayout(folder, change)),
+        w(QStringList{QString::fromStdString(path)}), original(SavedLines(*w)) {
+    w.prompts().messages.clear();  // the save's question and "Done!"
+    w.prompts().questions.clear();
+  }
+  TEditorMain& operator*() { return *w; }
+  TPalette& palette() { return *w->Palette; }
+  ombrix::editor::TLayoutObject& object(int kind) { return w->Layout().Object(kind); }
+  ScratchFolder folder;
+  std::string path;
+  EditorWindow w;
+  std::vector<std::string> original;
+};
 
 }  // namespace editor_test

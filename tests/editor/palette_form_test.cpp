@@ -24,26 +24,9 @@ namespace {
 
 using namespace ombrix::editor;
 using editor_test::ChangedLines;
-using editor_test::EditorWindow;
+using editor_test::PaletteWindow;
 using editor_test::SavedLines;
 using editor_test::ScratchFolder;
-
-// The palette test layout open in the editor's window; `original` is the layout as the
-// editor saves it before anything is selected (a load lower-cases text values).
-struct PaletteWindow {
-  explicit PaletteWindow(const std::function<void(LayoutDocument&)>& change = {})
-      : folder("palette"), path(editor_test::SavePaletteLayout(folder, change)),
-        w(QStringList{QString::fromStdString(path)}), original(SavedLines(*w)) {
-    w.prompts().messages.clear();  // the save's question and "Done!"
-    w.prompts().questions.clear();
-  }
-  TEditorMain& operator*() { return *w; }
-  TPalette& palette() { return *w->Palette; }
-  ScratchFolder folder;
-  std::string path;
-  EditorWindow w;
-  std::vector<std::string> original;
-};
 
 // The pages shown, one letter per page in tab order (G E I F M L A D S T R C), "." hidden.
 std::string ShownPages(TPalette& p) {

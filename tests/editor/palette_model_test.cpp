@@ -12,6 +12,7 @@
 #include "editor/model/palette_controls.h"
 #include "editor/model/palette_editing.h"
 #include "editor/model/palette_pages.h"
+#include "tests/editor/palette_test_support.h"
 
 namespace ombrix::editor {
 namespace {
@@ -119,10 +120,13 @@ TEST(PaletteControls, TheTablesNameLayoutKeysOfTheRightForm) {
     }
   }
   for (const ImmediateWrite& write : ImmediateWrites()) {
-    const LayoutKey* key = FindLayoutKey(ToLower1252(write.key));
-    ASSERT_NE(key, nullptr) << write.key;
-    EXPECT_TRUE(key->integer != nullptr || key->flag != nullptr) << write.key;
+    const std::string_view name = KeyOfControl(write.control);
+    const LayoutKey* key = FindLayoutKey(ToLower1252(name));
+    ASSERT_NE(key, nullptr) << int(write.control);
+    EXPECT_TRUE(key->integer != nullptr || key->flag != nullptr) << name;
   }
+  EXPECT_EQ(KeyOfControl(Ctl::SpinEditFrameWidth), "frame_width");  // not its colour step
+  EXPECT_EQ(KeyOfControl(Ctl::RadioOffsetMode), "");  // it shows the opposite of a key
 }
 
 TEST(PaletteControls, RangesAndEntries) {
@@ -143,30 +147,10 @@ TEST(PaletteControls, RangesAndEntries) {
   EXPECT_EQ(RowEntryText(3), "Game Name 3");
 }
 
-// An object whose keys all hold what the palette's controls show for them.
-PaletteApply ControlsOf(const TLayoutObject& o) {
-  PaletteApply v;
-  v.usedifffontsizeforsel = o.usedifffontsizeforsel;
-  v.selFontColor = o.sel_font_color;
-  v.selFontSizeDiff = o.sel_font_size_diff;
-  v.angle = o.angle;
-  v.nbitems = o.nbitems;
-  v.x = std::to_string(o.left);
-  v.y = std::to_string(o.top);
-  v.w = std::to_string(o.width);
-  v.h = std::to_string(o.height);
-  v.selectionforeground = o.selectionforeground;
-  v.positionLines = {o.listitemspositions};
-  v.alpha = o.alpha;
-  v.alphaselection = o.alphaselection;
-  v.textalign = o.textalign;
-  return v;
-}
-
 TEST(PaletteApply, PerRowOpacityWritesOneEntryPerRow) {
   TLayoutObject list;
   list.nbitems = 3;
-  PaletteApply v = ControlsOf(list);
+  PaletteApply v = editor_test::ControlsOf(list);
   v.useSpecificAlpha = true;
   v.alphaRow = 2;
   v.alpha = 128;
@@ -197,7 +181,7 @@ TEST(PaletteApply, PerRowOpacityWritesOneEntryPerRow) {
 
 TEST(PaletteApply, WritesInOrderAndStopsAtATextThatIsNoNumber) {
   TLayoutObject o;
-  PaletteApply v = ControlsOf(o);
+  PaletteApply v = editor_test::ControlsOf(o);
   v.angle = 0;
   v.nbitems = 4;
   v.x = "12";
@@ -216,7 +200,7 @@ TEST(PaletteApply, WritesInOrderAndStopsAtATextThatIsNoNumber) {
 
 TEST(PaletteApply, ListTextsAreCompletedAndParsed) {
   TLayoutObject o;
-  PaletteApply v = ControlsOf(o);
+  PaletteApply v = editor_test::ControlsOf(o);
   v.dynamicoffset = "10,20";
   v.positionLines = {"0,0,200,50;", "0,50,200,50"};  // the memo's lines, joined
   v.listfreemode = true;
