@@ -53,6 +53,8 @@ TScreenListBox::TScreenListBox(const StudioIconList* icons, QWidget* parent)
   setItemDelegate(new ScreenRowDelegate(this));
   setDragEnabled(true);
   setDragDropMode(QAbstractItemView::DragOnly);
+  // A drop copies: the row stays in the list.
+  setDefaultDropAction(Qt::CopyAction);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
   setContextMenuPolicy(Qt::CustomContextMenu);
@@ -169,13 +171,21 @@ bool TScreenTree::Accepts(const QPoint& position) const {
 }
 
 void TScreenTree::dragEnterEvent(QDragEnterEvent* event) {
-  if (event->source() == source && source) event->acceptProposedAction();
-  else event->ignore();
+  if (source && event->source() == source) {
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 void TScreenTree::dragMoveEvent(QDragMoveEvent* event) {
-  if (event->source() == source && source && Accepts(event->position().toPoint())) event->acceptProposedAction();
-  else event->ignore();
+  if (source && event->source() == source && Accepts(event->position().toPoint())) {
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 void TScreenTree::dropEvent(QDropEvent* event) {
@@ -184,8 +194,13 @@ void TScreenTree::dropEvent(QDropEvent* event) {
     event->ignore();
     return;
   }
-  event->acceptProposedAction();
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
   HierarchyNode* target = NodeOf(itemAt(at));
   if (QTreeWidgetItem* item = itemAt(at)) setCurrentItem(item);
-  if (dropped) dropped(source->currentRow(), target);
+  // The items are made again once the drag has ended.
+  const int row = source->currentRow();
+  QMetaObject::invokeMethod(this, [this, row, target] {
+    if (dropped) dropped(row, target);
+  }, Qt::QueuedConnection);
 }

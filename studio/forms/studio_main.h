@@ -181,6 +181,8 @@ class TOmbrixStudioMain : public QMainWindow {
   // when they still exist).
   void RefreshViews(ombrix::studio::HierarchyNode* select = nullptr);
   void SelectRow(std::optional<size_t> row);
+  // The selected row; without one, "No Screen Selected!" is shown.
+  std::optional<size_t> SelectedRowOrSay();
   bool ScreenFileExists(size_t row) const;
   void ApplyPopup(ombrix::studio::PopupMenu menu, const ombrix::studio::PopupSubject& subject);
 

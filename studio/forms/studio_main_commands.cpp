@@ -256,6 +256,12 @@ QPushButton* TOmbrixStudioMain::Button(const QString& caption) const {
   return nullptr;
 }
 
+std::optional<size_t> TOmbrixStudioMain::SelectedRowOrSay() {
+  const auto row = SelectedRow();
+  if (!row) prompts_->ShowMessage(kNoScreenSelected);
+  return row;
+}
+
 // ---- Projects
 
 void TOmbrixStudioMain::BtNewProjectClick() {
@@ -357,11 +363,8 @@ void TOmbrixStudioMain::btimportLinkPnpClick() {
 }
 
 void TOmbrixStudioMain::ScreenPropertiesClick() {
-  const auto row = SelectedRow();
-  if (!row) {
-    prompts_->ShowMessage(kNoScreenSelected);
-    return;
-  }
+  const auto row = SelectedRowOrSay();
+  if (!row) return;
   Guarded([&] {
     if (!ScreenFileExists(*row)) return;
     const TScreenObject& record = project_.Screens()[*row];
@@ -375,11 +378,8 @@ void TOmbrixStudioMain::ScreenPropertiesClick() {
 }
 
 void TOmbrixStudioMain::OpenScreenDialog(StudioDialog dialog, bool needsFile) {
-  const auto row = SelectedRow();
-  if (!row) {
-    prompts_->ShowMessage(kNoScreenSelected);
-    return;
-  }
+  const auto row = SelectedRowOrSay();
+  if (!row) return;
   Guarded([&] {
     if (needsFile && !ScreenFileExists(*row)) return;
     DialogCall call = CallFor(row);
@@ -389,11 +389,8 @@ void TOmbrixStudioMain::OpenScreenDialog(StudioDialog dialog, bool needsFile) {
 }
 
 void TOmbrixStudioMain::ViewAttachGameList1Click() {
-  const auto row = SelectedRow();
-  if (!row) {
-    prompts_->ShowMessage(kNoScreenSelected);
-    return;
-  }
+  const auto row = SelectedRowOrSay();
+  if (!row) return;
   Guarded([&] {
     DialogCall call = CallFor(row);
     const GameListKeys keys = ReadGameListKeys(call.ScreenPath());
@@ -418,31 +415,22 @@ void TOmbrixStudioMain::ViewAttachGameList1Click() {
 }
 
 void TOmbrixStudioMain::RemoveGameList1Click() {
-  const auto row = SelectedRow();
-  if (!row) {
-    prompts_->ShowMessage(kNoScreenSelected);
-    return;
-  }
+  const auto row = SelectedRowOrSay();
+  if (!row) return;
   Guarded([&] { DetachGameList(CallFor(row).ScreenPath(), *prompts_); });
 }
 
 void TOmbrixStudioMain::AssociateImage1Click() {
-  const auto row = SelectedRow();
-  if (!row) {
-    prompts_->ShowMessage(kNoScreenSelected);
-    return;
-  }
+  const auto row = SelectedRowOrSay();
+  if (!row) return;
   const QString file = ChooseFileToOpen(this, QString(), QString(),
                                         QStringLiteral("Portable Network Graphics (*.png)"));
   if (!file.isEmpty()) Guarded([&] { project_.AssociateImage(row, PathBytes(file)); });
 }
 
 void TOmbrixStudioMain::AssociateVideo2Click() {
-  const auto row = SelectedRow();
-  if (!row) {
-    prompts_->ShowMessage(kNoScreenSelected);
-    return;
-  }
+  const auto row = SelectedRowOrSay();
+  if (!row) return;
   const QString file = ChooseFileToOpen(this, QString(), QString(), QStringLiteral("Video (*.avi)"));
   if (!file.isEmpty()) Guarded([&] { project_.AssociateVideo(row, PathBytes(file)); });
 }

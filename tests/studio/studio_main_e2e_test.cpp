@@ -114,9 +114,14 @@ TEST_F(StudioMainE2E, ActivateAndRunThenTestScreenStartTheFrontEnd) {
   ASSERT_EQ(selection->width, 640);
   EXPECT_EQ(selection->At(470, 175), kRed);  // the first entry's picture in the snapshot zone
 
-  // The list screen tested on its own: its layout, not the selection screen's.
+  // The list screen tested on its own: its layout, not the selection screen's; its parental
+  // lock is not asked for, and the studio says so first.
+  WriteBytes(form.Project().ProjectPath("Mame.LIST.CFG.access"), "ABCDEF\r\n");
+  f_.prompts.messages.clear();
   f_.SelectRowOf("Mame");
   form.Button(QStringLiteral("Test Screen"))->click();
+  EXPECT_EQ(f_.prompts.messages, (std::vector<std::string>{"This screen is normally protected by parental control , "
+                                                           "In test mode it is temporary disabled to run the screen."}));
   ASSERT_TRUE(ChildrenEnded());
   const auto list = ShownFrame();
   const auto listBackground = ombrix::video::LoadPicture(f_.studio / "Projects/Layouts/Neon Blue/background.png");

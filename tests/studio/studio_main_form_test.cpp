@@ -10,6 +10,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -18,6 +21,7 @@
 
 #include "studio/forms/layout_folder_dlg.h"
 #include "studio/forms/list_editor_widgets.h"
+#include "studio/forms/project_dialogs.h"
 #include "studio/forms/select_layout_dlg.h"
 #include "studio/model/daily_help.h"
 #include "studio/model/game_list_attachment.h"
@@ -401,6 +405,52 @@ TEST(StudioMainForm, InstalledDialogsOpenFromTheirEntries) {
   form.ListEntry(C::LayoutFolders)->trigger();
   const std::string written = ReadBytes(f.ProjectFile("Mame.LIST.CFG"));
   EXPECT_TRUE(written.starts_with("TEMPLATEDIR=" + f.studio / "Projects/Layouts/Neon/" + "\r\nSNAPDIR=\r\n")) << written;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProjectDialogs, NewScreenRefusesATakenNameAndModulesAreChosenFromThePlugAndPlayFolder) {
+  TNewScreenDlg newScreen;
+  std::vector<std::string> shown;
+  newScreen.checkName = [](const std::string& name) -> std::optional<std::string> {
+    if (name == "Mame") return "A screen with this name already exists!.";
+    return std::nullopt;
+  };
+  newScreen.showMessage = [&](const std::string& message) { shown.push_back(message); };
+  EXPECT_EQ(newScreen.EditName->text().toStdString(), "New Screen");
+  EXPECT_TRUE(newScreen.RadioGameList->isChecked());
+  newScreen.EditName->setText(QStringLiteral("Mame"));
+  newScreen.show();
+  newScreen.OKBtn->click();
+  EXPECT_TRUE(newScreen.isVisible());
+  EXPECT_EQ(shown, (std::vector<std::string>{"A screen with this name already exists!."}));
+  newScreen.EditName->setText(QStringLiteral("Retro"));
+  newScreen.RadioSelection->setChecked(true);
+  newScreen.OKBtn->click();
+  EXPECT_EQ(newScreen.result(), QDialog::Accepted);
+  EXPECT_EQ(newScreen.Kind(), NewScreenKind::Selection);
+
+  studio_test::ScratchFolder studio("select_modules");
+  for (const char* module : {"Sports.pnp", "Retro.PNX", "readme.txt"})
+    WriteBytes(studio / ("plugnplay/" + std::string(module)), "ConfigName=x\r\n");
+  TSelectModuleDlg modules;
+  modules.Setup(studio.Path());
+  ASSERT_EQ(modules.ListModules->count(), 2);
+  modules.ListModules->item(1)->setSelected(true);
+  EXPECT_EQ(modules.SelectedModules(), (std::vector<std::string>{"Sports.pnp"}));
+}
+
+TEST(StudioMainForm, ExitSavesTheOpenProject) {
+  StudioMainFixture f("main_exit");
+  f.Start();
+  f.NewProject("Hall");
+  f.AddScreens({{"Mame.LIST.CFG", ""}});
+  f.form->show();
+  f.form->btExit->click();
+  EXPECT_EQ(ReadBytes(f.ProjectFile("listScreens.sav")), "Mame\r\n");
+  EXPECT_TRUE(stdfs::exists(f.ProjectFile("List.data")));
 }
 
 }  // namespace
