@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/path_text.h"
+#include "studio/forms/option_controls.h"
 #include "studio/forms/qt_prompts.h"
 #include "studio/hardware/model/screen_device_options.h"
 
@@ -53,15 +54,9 @@ TGP49Dlg::TGP49Dlg(QWidget* parent)
   auto* column = new QVBoxLayout(this);
   Frame = new TGP49Frame(this);
   column->addWidget(Frame, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  btOk = new QPushButton(QStringLiteral("Ok"));
-  btCancel = new QPushButton(QStringLiteral("Cancel"));
-  buttons->addWidget(btOk);
-  buttons->addWidget(btCancel);
-  column->addLayout(buttons);
-  connect(btOk, &QPushButton::clicked, this, &TGP49Dlg::btOkClick);
-  connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+  const studio::OkCancel buttons = studio::AddOkCancel(this, column, "Ok", [this](studio::UserPrompts&) { btOkClick(); });
+  btOk = buttons.ok;
+  btCancel = buttons.cancel;
 }
 
 TGP49Dlg::~TGP49Dlg() = default;
@@ -82,5 +77,6 @@ void TGP49Dlg::FormShow() {
 }
 
 void TGP49Dlg::btOkClick() {
-  if (studio::RunGuarded(*prompts_, [&] { Frame->SaveSettings(); })) accept();
+  Frame->SaveSettings();
+  accept();
 }

@@ -46,6 +46,8 @@ class TGP49Dlg : public QDialog {
   void Setup(const std::string& screenFile, const std::string& screenName, const std::string& projectFolder,
              const std::string& studioFolder);
   void FormShow();
+  // "Ok": the keys written, the dialog closed with OK. Raises FileError when the file cannot
+  // be written (the button shows it and the dialog stays).
   void btOkClick();
 
   TGP49Frame* Frame;

@@ -16,6 +16,7 @@
 #include "common/path_text.h"
 #include "studio/forms/folder_browser.h"
 #include "studio/forms/list_editor_widgets.h"
+#include "studio/forms/option_controls.h"
 #include "studio/forms/qt_prompts.h"
 #include "studio/hardware/forms/file_dialogs.h"
 #include "studio/model/file_error.h"
@@ -201,15 +202,9 @@ TLedWizOptionsDlg::TLedWizOptionsDlg(QWidget* parent)
   auto* column = new QVBoxLayout(this);
   Frame = new TLedWizConfFrame(this);
   column->addWidget(Frame, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  btOk = new QPushButton(QStringLiteral("Ok"));
-  btCancel = new QPushButton(QStringLiteral("Cancel"));
-  buttons->addWidget(btOk);
-  buttons->addWidget(btCancel);
-  column->addLayout(buttons);
-  connect(btOk, &QPushButton::clicked, this, &TLedWizOptionsDlg::btOkClick);
-  connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+  const studio::OkCancel buttons = studio::AddOkCancel(this, column, "Ok", [this](studio::UserPrompts&) { btOkClick(); });
+  btOk = buttons.ok;
+  btCancel = buttons.cancel;
   resize(620, 460);
 }
 
@@ -231,5 +226,6 @@ bool TLedWizOptionsDlg::LoadSettings() {
 }
 
 void TLedWizOptionsDlg::btOkClick() {
-  if (studio::RunGuarded(*prompts_, [&] { Frame->SaveSettings(); })) accept();
+  Frame->SaveSettings();
+  accept();
 }

@@ -72,6 +72,8 @@ class TLedWizOptionsDlg : public QDialog {
              const std::string& studioFolder);
   // False (the error shown) when a delay is not a number: the dialog is then not shown.
   bool LoadSettings();
+  // "Ok": every key written, the dialog closed with OK. Raises FileError when the file
+  // cannot be written (the button shows it and the dialog stays).
   void btOkClick();
 
   TLedWizConfFrame* Frame;

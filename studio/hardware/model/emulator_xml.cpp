@@ -2,6 +2,7 @@
 // tags of the lines it needs.
 #include "studio/hardware/model/emulator_xml.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -174,16 +175,15 @@ void ReadEmulatorXmlText(std::string_view text, EmulatorXmlList& list) {
   ScanBlock(text.data(), text.size(), true, scanner);
 }
 
-bool ReadEmulatorXml(std::string_view path, EmulatorXmlList& list) {
+void ReadEmulatorXmlFrom(const std::function<size_t(char*, size_t)>& read, EmulatorXmlList& list,
+                         size_t blockSize) {
   list = {};
-  std::unique_ptr<FILE, int (*)(FILE*)> file(fs::OpenFile(path, "rb"), &std::fclose);
-  if (!file) return false;
   Scanner scanner(list);
-  std::vector<char> buffer(1 << 20);
+  std::vector<char> buffer(std::max<size_t>(blockSize, 1));
   size_t held = 0;
   for (;;) {
     if (held == buffer.size()) buffer.resize(buffer.size() * 2);  // a line longer than the buffer
-    const size_t got = std::fread(buffer.data() + held, 1, buffer.size() - held, file.get());
+    const size_t got = read(buffer.data() + held, buffer.size() - held);
     const bool final = got == 0;
     held += got;
     const size_t used = ScanBlock(buffer.data(), held, final, scanner);
@@ -191,6 +191,13 @@ bool ReadEmulatorXml(std::string_view path, EmulatorXmlList& list) {
     std::memmove(buffer.data(), buffer.data() + used, held - used);
     held -= used;
   }
+}
+
+bool ReadEmulatorXml(std::string_view path, EmulatorXmlList& list) {
+  list = {};
+  std::unique_ptr<FILE, int (*)(FILE*)> file(fs::OpenFile(path, "rb"), &std::fclose);
+  if (!file) return false;
+  ReadEmulatorXmlFrom([&](char* to, size_t size) { return std::fread(to, 1, size, file.get()); }, list);
   return true;
 }
 

@@ -17,6 +17,7 @@
 // "vertical2" gives "vjoy2way"; "doublejoy" likewise; other types as they are).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,10 @@ struct EmulatorXmlList {
 bool ReadEmulatorXml(std::string_view path, EmulatorXmlList& list);
 // The same on a text in memory.
 void ReadEmulatorXmlText(std::string_view text, EmulatorXmlList& list);
+// The same from a source of bytes, read in blocks of `blockSize` (grown for a longer line):
+// `read(buffer, size)` gives at most `size` bytes, 0 at the end.
+void ReadEmulatorXmlFrom(const std::function<size_t(char*, size_t)>& read, EmulatorXmlList& list,
+                         size_t blockSize = size_t{1} << 20);
 
 // An attribute of a lower-cased line by the attribute rule (the text between the quotes
 // after `name` "=\"", else between the line's first two quotes; empty without them).
