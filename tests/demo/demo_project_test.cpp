@@ -19,6 +19,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::FindInOrder;
 using e2e::ReadFile;
 using e2e::RunOmbrix;
 using e2e::WriteFile;
@@ -96,18 +97,6 @@ ScriptRun RunScript(const std::string& home, const std::string& name, const char
   EXPECT_EQ(result.exitCode, 0u) << name;
   run.log = ReadFile(debug);
   return run;
-}
-
-// -1 when every text is found in `log` in the given order, otherwise the index of the first
-// one missing.
-int FindInOrder(const std::string& log, const std::vector<std::string>& texts) {
-  size_t at = 0;
-  for (size_t i = 0; i < texts.size(); ++i) {
-    at = log.find(texts[i], at);
-    if (at == std::string::npos) return static_cast<int>(i);
-    at += texts[i].size();
-  }
-  return -1;
 }
 
 TEST(DemoProject, ScreensComeBackAtTheirGameWithinARunAndInTheNext) {

@@ -14,6 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::FindInOrder;
 using e2e::ReadFile;
 using e2e::WriteFile;
 
@@ -61,17 +62,6 @@ ScriptRun RunWithInput(const std::string& home, const std::string& input) {
   run.debug = ReadFile(home + "/debug.log");
   run.messages = ReadFile(home + "/messages.log");
   return run;
-}
-
-// -1 when every needle is found in order, else the index of the first one missing.
-int FindInOrder(const std::string& text, const std::vector<std::string>& needles) {
-  size_t pos = 0;
-  for (size_t i = 0; i < needles.size(); ++i) {
-    pos = text.find(needles[i], pos);
-    if (pos == std::string::npos) return static_cast<int>(i);
-    pos += needles[i].size();
-  }
-  return -1;
 }
 
 std::optional<ombrix::video::RgbImage> LoadFrame(const std::string& path) {
