@@ -1,0 +1,34 @@
+// The studio's help pages: the local pages of "projects/helps" (one folder of pages per
+// language, each with an "index.html"), and the daily web page, shown at start unless
+// "date.time" in the studio folder holds today's date; that day is stamped once the user has
+// followed the page's link.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ombrix::studio {
+
+// The web page of the daily help window. It is opened only in the system's browser.
+inline constexpr std::string_view kDailyHelpAddress = "https://ombrix.example/help-ombrix";
+
+// The studio's help folder.
+std::string HelpFolder(std::string_view studioFolder);
+
+// The languages offered: the sub-folders of the help folder, in name order, except those
+// whose lower-cased name holds "emulatortemplates", "filters", "icones", "layouts", "helps"
+// or "_".
+std::vector<std::string> HelpLanguages(std::string_view studioFolder);
+
+// The start page of a language: the help folder, the language and "index.html".
+std::string HelpPage(std::string_view studioFolder, std::string_view language);
+
+// Today in the short date format ("date.time"'s first line): the C library's "%x" in the
+// user's locale.
+std::string TodayInShortDate();
+
+// Writes "date.time" anew with one line, today's date. Raises FileError.
+void StampDailyHelp(std::string_view studioFolder);
+
+}  // namespace ombrix::studio
