@@ -130,6 +130,11 @@ QString ChooseFileToOpen(QWidget* owner, const QString& caption, const QString& 
   return QFileDialog::getOpenFileName(owner, caption, folder, filter);
 }
 
+QString ChooseFileToSave(QWidget* owner, const QString& caption, const QString& folder, const QString& filter) {
+  if (Chooser()) return Chooser()(owner, caption, folder, filter);
+  return QFileDialog::getSaveFileName(owner, caption, folder, filter);
+}
+
 void SetFileChooser(FileChooser chooser) { Chooser() = std::move(chooser); }
 
 }  // namespace ombrix::studio

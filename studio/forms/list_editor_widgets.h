@@ -87,7 +87,10 @@ QString PathDisplay(const std::string& path);
 QString ChooseFileToOpen(QWidget* owner, const QString& caption, const QString& folder, const QString& filter);
 using FileChooser = std::function<QString(QWidget* owner, const QString& caption, const QString& folder,
                                           const QString& filter)>;
-// The chooser ChooseFileToOpen uses; an empty function means the real dialog.
+// A file to save, as ChooseFileToOpen (the same chooser stands in for it in tests).
+QString ChooseFileToSave(QWidget* owner, const QString& caption, const QString& folder, const QString& filter);
+// The chooser ChooseFileToOpen and ChooseFileToSave use; an empty function means the real
+// dialog.
 void SetFileChooser(FileChooser chooser);
 
 }  // namespace ombrix::studio
