@@ -83,6 +83,7 @@ void TCheckconfigDlg::FormShow() {
     auto* item = new QListWidgetItem(DisplayText(line), ListBoxResult);
     item->setForeground(colour);
   }
+  ListBoxResult->setCurrentRow(-1);
 }
 
 void TCheckconfigDlg::ButtonSaveClick() {
