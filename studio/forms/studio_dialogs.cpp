@@ -1,10 +1,18 @@
 // The studio's windows, made once and registered with the main form. One line a dialog.
 #include "studio/forms/studio_dialogs.h"
 
+#include "studio/forms/attach_plugin_dlg.h"
+#include "studio/forms/check_config_dlg.h"
+#include "studio/forms/control_parent_dlg.h"
 #include "studio/forms/display_names_dialog.h"
+#include "studio/forms/display_order_dlg.h"
+#include "studio/forms/exception_dlg.h"
+#include "studio/forms/external_launcher_dlg.h"
 #include "studio/forms/game_list_dialog.h"
 #include "studio/forms/global_properties_dlg.h"
+#include "studio/forms/help_dlgs.h"
 #include "studio/forms/init_convert_dialog.h"
+#include "studio/forms/keys_manager_dlg.h"
 #include "studio/forms/layout_folder_dlg.h"
 #include "studio/forms/layout_map_dialog.h"
 #include "studio/forms/multi_emu_list_dialog.h"
@@ -14,6 +22,7 @@
 #include "studio/forms/project_dialogs.h"
 #include "studio/forms/screen_properties_dlg.h"
 #include "studio/forms/select_layout_dlg.h"
+#include "studio/forms/startup_game_dlg.h"
 #include "studio/forms/studio_main.h"
 #include "studio/model/game_list_attachment.h"
 
@@ -122,6 +131,67 @@ bool ShowProperties(Dialog& dialog, DialogCall& call, UserPrompts& prompts) {
   return dialog.exec() == QDialog::Accepted;
 }
 
+// The per-screen dialogs whose set-up takes other values than SetupAndShow's.
+void InstallScreenDialogs(TOmbrixStudioMain& main) {
+  auto* check = WithPrompts(new TCheckconfigDlg(&main), main);
+  main.SetDialog(D::CheckScreen, [check](DialogCall& call) {
+    check->Setup(call.screenFile, call.projectFolder, call.studioFolder);
+    return check->exec() == QDialog::Accepted;
+  });
+  auto* order = WithPrompts(new TChangeDisplayOrderDlg(&main), main);
+  main.SetDialog(D::DisplayOrder, [order](DialogCall& call) {
+    order->Setup(call.ScreenPath());
+    return order->exec() == QDialog::Accepted;
+  });
+  auto* exceptions = WithPrompts(new TExceptionDlg(&main), main);
+  main.SetDialog(D::Exceptions, [exceptions](DialogCall& call) {
+    exceptions->Setup(call.screenFile, call.screenName, call.projectFolder);
+    return exceptions->exec() == QDialog::Accepted;
+  });
+  auto* startup = WithPrompts(new TStartupgamedlg(&main), main);
+  main.SetDialog(D::StartupGame, [startup](DialogCall& call) {
+    startup->Setup(call.screenFile, call.projectFolder, call.studioFolder);
+    return startup->exec() == QDialog::Accepted;
+  });
+  main.SetDialog(D::ParentalControl, SetupAndShow(WithPrompts(new TControlParentDlg(&main), main)));
+  main.SetDialog(D::AttachPlugins, SetupAndShow(WithPrompts(new TAttachPluginDlg(&main), main)));
+  auto* launcher = WithPrompts(new TExternalLauncherDlg(&main), main);
+  main.SetDialog(D::LauncherProperties, [launcher](DialogCall& call) {
+    launcher->Setup(call.screenFile, call.screenName, call.projectFolder, call.studioFolder);
+    launcher->LoadSettings();
+    return launcher->exec() == QDialog::Accepted;
+  });
+  main.SetDialog(D::NewLauncher, [launcher](DialogCall& call) {
+    launcher->SetupNew(call.projectFolder, call.studioFolder);
+    if (launcher->exec() != QDialog::Accepted || !launcher->Saved()) return false;
+    call.file = launcher->LauncherFile();
+    call.name = launcher->LauncherName();
+    return true;
+  });
+}
+
+// The keys manager and the two help windows.
+void InstallStudioWindows(TOmbrixStudioMain& main) {
+  auto* keys = WithPrompts(new TControlDlg(&main), main);
+  main.SetDialog(D::KeysManager, [keys](DialogCall& call) {
+    keys->StudioFolder = call.studioFolder;
+    return keys->exec() == QDialog::Accepted;
+  });
+  auto* help = new THelpDlg(&main);
+  main.SetDialog(D::Help, [help](DialogCall& call) {
+    help->SetStudioFolder(call.studioFolder);
+    if (help->isVisible()) help->FormShow();
+    help->show();
+    help->raise();
+    return true;
+  });
+  auto* daily = new THelpOmbrixDlg(&main);
+  main.SetDialog(D::DailyHelp, [daily](DialogCall& call) {
+    daily->SetStudioFolder(call.studioFolder);
+    return daily->exec() == QDialog::Accepted;
+  });
+}
+
 }  // namespace
 
 void InstallStudioDialogs(TOmbrixStudioMain& main) {
@@ -154,4 +224,6 @@ void InstallStudioDialogs(TOmbrixStudioMain& main) {
   selectLayout->SetPrompts(&main.Prompts());
   SetLayoutChooser(LayoutChooserOf(selectLayout));
   QObject::connect(selectLayout, &QObject::destroyed, [] { SetLayoutChooser(nullptr); });
+  InstallScreenDialogs(main);
+  InstallStudioWindows(main);
 }

@@ -1,11 +1,10 @@
 // The studio's help pages.
 #include "studio/model/help_pages.h"
 
-#include <ctime>
-
 #include "common/path_text.h"
 #include "common/win_text.h"
 #include "platform/fs/fs.h"
+#include "studio/model/daily_help.h"
 #include "studio/model/key_value_file.h"
 
 namespace ombrix::studio {
@@ -31,16 +30,8 @@ std::string HelpPage(std::string_view studioFolder, std::string_view language) {
   return JoinPathText(JoinPathText(HelpFolder(studioFolder), language), "index.html");
 }
 
-std::string TodayInShortDate() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[64];
-  return std::string(text, std::strftime(text, sizeof text, "%x", &local));
-}
-
 void StampDailyHelp(std::string_view studioFolder) {
-  WriteKeyLines(JoinPathText(studioFolder, "date.time"), {TodayInShortDate()});
+  WriteKeyLines(JoinPathText(studioFolder, "date.time"), {TodayShortDate()});
 }
 
 }  // namespace ombrix::studio

@@ -24,11 +24,8 @@ std::vector<std::string> HelpLanguages(std::string_view studioFolder);
 // The start page of a language: the help folder, the language and "index.html".
 std::string HelpPage(std::string_view studioFolder, std::string_view language);
 
-// Today in the short date format ("date.time"'s first line): the C library's "%x" in the
-// user's locale.
-std::string TodayInShortDate();
-
-// Writes "date.time" anew with one line, today's date. Raises FileError.
+// Writes "date.time" anew with one line, today's date (TodayShortDate, daily_help.h).
+// Raises FileError.
 void StampDailyHelp(std::string_view studioFolder);
 
 }  // namespace ombrix::studio

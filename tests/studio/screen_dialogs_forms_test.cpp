@@ -34,7 +34,11 @@
 #include "studio/forms/password_dlg.h"
 #include "studio/forms/plugin_editor_dlgs.h"
 #include "studio/forms/startup_game_dlg.h"
+#include "studio/forms/studio_dialogs.h"
+#include "studio/forms/studio_main.h"
+#include "studio/model/daily_help.h"
 #include "studio/model/help_pages.h"
+#include "tests/studio/studio_main_fixture.h"
 #include "tests/studio/studio_test_support.h"
 
 namespace {
@@ -314,7 +318,7 @@ TEST(HelpDlgs, LocalPagesByLanguageAndTheDailyPageStampedOnceOpened) {
   EXPECT_EQ(daily.LabelAddress->text().toStdString(), kDailyHelpAddress);
   daily.btOpen->click();
   daily.btClose->click();
-  EXPECT_EQ(ReadBytes(studio / "date.time"), TodayInShortDate() + "\r\n");
+  EXPECT_EQ(ReadBytes(studio / "date.time"), TodayShortDate() + "\r\n");
   EXPECT_NE(WaitForRecord(record).find("arg \"" + std::string(kDailyHelpAddress) + "\""), std::string::npos);
   unsetenv("FAKE_EMU_OUT");
 }
@@ -547,6 +551,62 @@ TEST(ControlDlg, NewMethodAssignsAPressedKeyWithTheDuplicateWarning) {
   dlg.ButtonClear->click();
   dlg.Button4->click();
   EXPECT_EQ(ReadBytes(studio / "Ombrixfe.key"), "UP=0\r\nDOWN=38\r\nF11=122\r\n");
+}
+
+// The main form with the studio's own dialogs: each of them is reached from its entry and
+// set up with the selected screen.
+TEST(StudioMainFormScreenDialogs, OpenFromTheirEntriesOnTheSelectedScreen) {
+  using D = StudioDialog;
+  using C = ScreenCommand;
+  studio_test::StudioMainFixture f("main_screen_dialogs");
+  f.Start();
+  InstallStudioDialogs(*f.form);
+  for (D dialog : {D::CheckScreen, D::ParentalControl, D::DisplayOrder, D::Exceptions, D::StartupGame,
+                   D::AttachPlugins, D::LauncherProperties, D::NewLauncher, D::KeysManager, D::Help, D::DailyHelp})
+    EXPECT_TRUE(f.form->HasDialog(dialog)) << static_cast<int>(dialog);
+  f.NewProject("Hall");
+  TOmbrixStudioMain& form = *f.form;
+  f.AddScreens({{"Mame.LIST.CFG", "ROMDIR=roms\r\nHIDEEMULATORRUN=YES\r\n"}});
+
+  // A new launcher typed into the real dialog: its file, and its row with the launcher icon.
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<TExternalLauncherDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->EditName->setText(QStringLiteral("Notepad"));
+    dialog->EditCommandeLine->setText(QStringLiteral("gedit"));
+    dialog->btOk->click();
+  });
+  form.Button(QStringLiteral("New Ext. Prg "))->click();
+  EXPECT_EQ(ReadBytes(f.ProjectFile("$run$_Notepad.LIST.CFG")), "RUN=gedit\r\nNAME=Notepad\r\n");
+  ASSERT_EQ(form.Project().ListTexts(), (std::vector<std::string>{"Mame", "Notepad"}));
+  EXPECT_EQ(form.Project().Screens()[1].Icon, 5);
+
+  // The check of the selected screen.
+  f.SelectRowOf("Mame");
+  QStringList report;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<TCheckconfigDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    report = Items(dialog->ListBoxResult);
+    dialog->ButtonClose->click();
+  });
+  form.ListEntry(C::CheckScreen)->trigger();
+  EXPECT_EQ(report.value(2), QStringLiteral("E: Layout not found : layout.cfg"));
+
+  // The parental control of that screen: the code written next to its file.
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<TControlParentDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->CheckBoxEnabled->setChecked(true);
+    auto* capture = dialog->findChild<TPasswordDlg*>();
+    QTimer::singleShot(0, [capture] {
+      for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6}) QTest::keyClick(capture, key);
+    });
+    dialog->BtDefinePwd->click();
+    dialog->Button1->click();
+  });
+  form.ListEntry(C::ParentalControl)->trigger();
+  EXPECT_EQ(ReadBytes(f.ProjectFile("Mame.LIST.CFG.access")), "123456\r\n");
 }
 
 }  // namespace

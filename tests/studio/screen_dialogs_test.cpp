@@ -9,6 +9,7 @@
 #include "studio/model/exception_commands.h"
 #include "studio/model/external_launcher.h"
 #include "studio/model/file_error.h"
+#include "studio/model/daily_help.h"
 #include "studio/model/help_pages.h"
 #include "studio/model/parental_control.h"
 #include "studio/model/startup_game.h"
@@ -163,7 +164,7 @@ TEST(HelpPages, LanguagesAndTheDayStamp) {
   EXPECT_EQ(HelpLanguages(studio.Path()), (Lines{"English", "French"}));
   EXPECT_EQ(HelpPage("/s", "French"), "/s/projects/helps/French/index.html");
   StampDailyHelp(studio.Path());
-  EXPECT_EQ(ReadBytes(studio / "date.time"), TodayInShortDate() + "\r\n");
+  EXPECT_EQ(ReadBytes(studio / "date.time"), TodayShortDate() + "\r\n");
 }
 
 }  // namespace
