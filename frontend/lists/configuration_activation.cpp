@@ -347,7 +347,7 @@ int ActivateConfiguration(std::string name) {
   if (c.USEHQVIDEO == "YES") SnapshotVideoPlayer.TimerPeriod = c.HQVIDEOSPEED;
   if (c.USEHQVIDEO1 == "YES") Custom1VideoPlayer.TimerPeriod = c.HQVIDEOSPEED1;
   if (c.USEHQVIDEO2 == "YES") Custom2VideoPlayer.TimerPeriod = c.HQVIDEOSPEED2;
-  const size_t slash = CurrentConfigName.rfind('\\');
+  const size_t slash = CurrentConfigName.find_last_of("\\/");
   const std::string bareName =
       slash == std::string::npos ? CurrentConfigName : CurrentConfigName.substr(slash + 1);
   for (auto& slot : PluginSlots) {

@@ -60,7 +60,8 @@ void ScanPlugins() {
     PluginCount = taken;
     return;
   }
-  const std::string screen = CurrentConfigName.substr(CurrentConfigName.rfind('\\') + 1);
+  // The screen file's own name, after its last "\" or "/" (a native path).
+  const std::string screen = CurrentConfigName.substr(CurrentConfigName.find_last_of("\\/") + 1);
   const std::string listPath = c.PLUGINDIR + "\\" + screen + ".plugin.load";
   if (!ombrix::fs::FileExists(listPath)) return;
   std::vector<std::string> lines;

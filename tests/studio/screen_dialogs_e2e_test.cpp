@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "studio/forms/attach_plugin_dlg.h"
 #include "studio/forms/control_parent_dlg.h"
 #include "studio/forms/external_launcher_dlg.h"
 #include "studio/forms/keys_manager_dlg.h"
@@ -215,6 +216,31 @@ TEST(ParentalControlWithTheFrontEnd, TheCodeSetHereOpensTheScreenForTheRightSequ
     EXPECT_EQ(run.log.find(" Load:Other.cfg") != std::string::npos, c.enters) << run.log;
     EXPECT_EQ(run.log.find("KT%7"), std::string::npos);  // the code never reaches the log
   }
+}
+
+TEST(PluginAttachmentWithTheFrontEnd, APluginAttachedHereRunsOnItsScreen) {
+  // A screen of a project whose folder is written natively, as the studio writes new ones,
+  // started by its full path as "Activate" names it.
+  const std::string home = e2e::MakeInstallation("attached_plugin");
+  stdfs::create_directories(home + "/plugins");
+  stdfs::copy_file(stdfs::path(OMBRIX_SOURCE_DIR) / "demo/plugins/KeyLogger.ombplug", home + "/plugins/KeyLogger.ombplug");
+  const std::string project = home + "/Projects/Hall";
+  stdfs::create_directories(project);
+  stdfs::copy_file(home + "/Demo.LIST.CFG", project + "/Mame.LIST.CFG");
+  WriteFile(home, "config.ombrix", "ConfigName=" + project + "/Mame.LIST.CFG\r\n");
+
+  TAttachPluginDlg dlg;
+  dlg.Setup("Mame.LIST.CFG", "Mame", project, home);
+  dlg.show();
+  ASSERT_EQ(dlg.FileListBoxPlug->count(), 1);
+  dlg.FileListBoxPlug->setCurrentRow(0);
+  dlg.btTransfertPlug->click();
+  dlg.btClose->click();
+  ASSERT_EQ(ReadFile(home + "/plugins/Mame.LIST.CFG.plugin.load"), "KeyLogger.ombplug\r\n");
+
+  const FrontEndRun run = RunFrontEnd(home, "500 key 75\n900 key 27\n", "6");
+  ASSERT_TRUE(run.ended);
+  EXPECT_NE(run.log.find("KeyLogger: key 75"), std::string::npos) << run.log;
 }
 
 }  // namespace
