@@ -1,6 +1,9 @@
 // Conversions and error texts of the editor's commands.
 #include "editor/model/editor_error.h"
 
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -43,6 +46,27 @@ bool StrToBool(std::string_view text) {
   if (EqualsNoCase(text, "true")) return true;
   if (EqualsNoCase(text, "false")) return false;
   throw EditorError(Quoted(text) + " is not a valid boolean value");
+}
+
+double StrToFloat(std::string_view text) {
+  std::string_view number = text;
+  while (!number.empty() && number.front() == ' ') number.remove_prefix(1);
+  while (!number.empty() && number.back() == ' ') number.remove_suffix(1);
+  // One separator of either kind; the digits before or after it may be missing, not both.
+  std::string plain(number);
+  const std::size_t comma = plain.find(',');
+  if (comma != std::string::npos && plain.find('.') == std::string::npos) plain[comma] = '.';
+  double value = 0;
+  const char* end = plain.data() + plain.size();
+  const bool plus = !plain.empty() && plain[0] == '+';
+  const char* first = plain.data() + plus;
+  const bool startsAsNumber = first != end && (std::isdigit(static_cast<unsigned char>(*first)) ||
+                                               *first == '.' || (*first == '-' && !plus));
+  const auto [stop, error] = std::from_chars(first, end, value);
+  if (!startsAsNumber || error != std::errc() || stop != end || !std::isfinite(value)) {
+    throw EditorError(Quoted(text) + " is not a valid floating point value");
+  }
+  return value;
 }
 
 std::string CannotOpenFileText(std::string_view path, int error) {

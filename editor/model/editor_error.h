@@ -23,6 +23,11 @@ int32_t StrToInt(std::string_view text);
 // throws EditorError "'TEXT' is not a valid boolean value".
 bool StrToBool(std::string_view text);
 
+// A decimal number with "," or "." before its fraction ("0,75", "1.333333", "-2", "1e3"),
+// blanks around it allowed. Anything else throws EditorError "'TEXT' is not a valid floating
+// point value".
+double StrToFloat(std::string_view text);
+
 // The system's text for a file that cannot be opened or created, with errno's reason.
 std::string CannotOpenFileText(std::string_view path, int error);
 std::string CannotCreateFileText(std::string_view path, int error);
