@@ -23,8 +23,11 @@
 #include "editor/forms/object_list_box.h"
 #include "editor/forms/palette.h"
 #include "editor/forms/property_dlg.h"
+#include "editor/forms/trajectory_overlay.h"
+#include "editor/forms/trajectory_tool_dlg.h"
 #include "editor/model/editor_folders.h"
 #include "platform/fs/fs.h"
+#include "platform/win/program_lookup.h"
 
 using namespace ombrix::editor;
 
@@ -49,7 +52,8 @@ TEditorMain::TEditorMain(const QStringList& arguments, std::unique_ptr<EditorPro
     : QMainWindow(parent),
       arguments_(arguments),
       prompts_(prompts ? std::move(prompts) : std::make_unique<EditorPrompts>()),
-      layout_(std::make_unique<LayoutDocument>()) {
+      layout_(std::make_unique<LayoutDocument>()),
+      previews_(std::make_unique<FrontEndPreview>(ombrix::win::ProgramsFolder())) {
   prompts_->SetOwner(this);
   setObjectName(QStringLiteral("EditorMain"));
   setWindowTitle(QStringLiteral("Ombrix Front End / Layout Editor"));
@@ -68,6 +72,8 @@ TEditorMain::TEditorMain(const QStringList& arguments, std::unique_ptr<EditorPro
   ListEditorDlg = new TListEditorDlg(*Palette, this);
   NewLayoutDlg = new TNewLayoutDlg(*prompts_, this);
   HelpBox = new THelpBox(this);
+  TrajectoryToolDlg = new TTrajectoryToolDlg(*prompts_, this);
+  ConnectTrajectoryCommands();
 }
 
 TEditorMain::~TEditorMain() = default;
@@ -77,7 +83,8 @@ void TEditorMain::BuildMenus() {
   New1 = layoutMenu->addAction(QStringLiteral("New"), this, &TEditorMain::New1Click);
   Load1 = layoutMenu->addAction(QStringLiteral("Load..."), this, &TEditorMain::Load1Click);
   Save1 = layoutMenu->addAction(QStringLiteral("Save..."), this, &TEditorMain::Save1Click);
-  CleanSaveOptimize1 = layoutMenu->addAction(QStringLiteral("Clean,Save and optimize ..."));
+  CleanSaveOptimize1 = layoutMenu->addAction(QStringLiteral("Clean,Save and optimize ..."), this,
+                                             &TEditorMain::CleanandSave1Click);
   Properties1 = layoutMenu->addAction(QStringLiteral("Properties"), this, &TEditorMain::Properties1Click);
 
   ObjectsMenu = menuBar()->addMenu(QStringLiteral("Objects"));
@@ -107,9 +114,12 @@ void TEditorMain::BuildMenus() {
                             [this] { DefineImage(PictureSlot::Missing); });
 
   ViewMenu = menuBar()->addMenu(QStringLiteral("View"));
-  PreviewinOmbrixFE1 = ViewMenu->addAction(QStringLiteral("Preview in OmbrixFE Horizontal"));
-  PreviewVertical1 = ViewMenu->addAction(QStringLiteral("Preview in OmbrixFE Vertical <--"));
-  PreviewVertical2 = ViewMenu->addAction(QStringLiteral("Preview in OmbrixFE Vertical -->"));
+  PreviewinOmbrixFE1 = ViewMenu->addAction(QStringLiteral("Preview in OmbrixFE Horizontal"), this,
+                                           &TEditorMain::PreviewinOmbrixFE1Click);
+  PreviewVertical1 = ViewMenu->addAction(QStringLiteral("Preview in OmbrixFE Vertical <--"), this,
+                                         &TEditorMain::PreviewVertical1Click);
+  PreviewVertical2 = ViewMenu->addAction(QStringLiteral("Preview in OmbrixFE Vertical -->"), this,
+                                         &TEditorMain::PreviewVertical2Click);
 
   QMenu* trajectory = menuBar()->addMenu(QStringLiteral("Trajectory"));
   StartEdition1 = trajectory->addAction(QStringLiteral("Start Edition"));
@@ -187,13 +197,11 @@ void TEditorMain::BuildPanels() {
   ScrollBox->setWidget(base);
   ScrollBox->setWidgetResizable(false);
   // The recorder's overlay lies hidden over the canvas.
-  PaintBox1 = new QWidget(base);
-  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+  PaintBox1 = new TTrajectoryOverlay(base);
   PaintBox1->setGeometry(base->rect());
   PaintBox1->hide();
   PageControl1->addTab(ScrollBox, QStringLiteral("Design"));
-  PageControl1->addTab(new QWidget(PageControl1), QStringLiteral("Script"));
-  PageControl1->setTabVisible(1, false);
+  BuildScriptPage();
   connect(base, &TDesignCanvas::Pressed, this, [this](int x, int y) { baseMouseDown(x, y); });
   connect(base, &TDesignCanvas::Moved, this, [this](int x, int y) { BaseMouseMove(x, y); });
   connect(base, &TDesignCanvas::Released, this, [this](int, int) { baseMouseUp(); });
@@ -257,6 +265,7 @@ void TEditorMain::OpenLayout(const std::string& path, bool fromCommandLine) {
   LayoutFolder = FolderOfPath(path);
   if (!LayoutFolder.empty()) ombrix::fs::SetCurrentFolder(LayoutFolder);
   layout_ = std::move(fresh);
+  ShowScriptPage(FolderOfPath(path));
   ClearSelection();
   FillObjectList();
   LayoutLoaded = true;
@@ -302,9 +311,7 @@ void TEditorMain::ApplyCanvasSize() {
 void TEditorMain::Save1Click() {
   const std::string path = ombrix::JoinPathText(LayoutFolder, "layout.cfg");
   if (!prompts_->Confirm(QStringLiteral("Save ") + ShownPath(path) + QStringLiteral("?"))) return;
-  if (RunGuarded(*prompts_, [&] { layout_->SaveLayout(path); })) {
-    prompts_->ShowMessage(QStringLiteral("Done!"));
-  }
+  if (SaveLayout(path)) prompts_->ShowMessage(QStringLiteral("Done!"));
 }
 
 void TEditorMain::Properties1Click() {
@@ -318,5 +325,6 @@ void TEditorMain::Redraw() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   RunGuarded(*prompts_, [&] { RedrawDesignCanvas(base->Picture(), *layout_, pictures_); });
   QApplication::restoreOverrideCursor();
+  PaintBox1->ClearMarks();
   base->update();
 }

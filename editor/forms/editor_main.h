@@ -11,10 +11,15 @@
 #include "editor/forms/editor_prompts.h"
 #include "editor/forms/layout_painter.h"
 #include "editor/model/canvas_geometry.h"
+#include "editor/model/front_end_preview.h"
 #include "editor/model/layout_document.h"
+#include "editor/model/script_sections.h"
+#include "editor/model/trajectory_recorder.h"
 
 class QAction;
 class QLabel;
+class QListWidget;
+class QPlainTextEdit;
 class QMenu;
 class QPushButton;
 class QScrollArea;
@@ -27,6 +32,8 @@ class TPropertyDlg;
 class TListEditorDlg;
 class TNewLayoutDlg;
 class THelpBox;
+class TTrajectoryOverlay;
+class TTrajectoryToolDlg;
 
 class TEditorMain : public QMainWindow {
   Q_OBJECT
@@ -82,6 +89,24 @@ class TEditorMain : public QMainWindow {
   // shown while the game's own picture is missing (the same key as the first).
   enum class PictureSlot { Image, Selection, Missing };
   void DefineImage(PictureSlot slot);
+  // Writes the layout file `path`; with CleanFolder set, first offers the folder's unused
+  // files for deletion and afterwards shrinks the objects' pictures. Shows the error and
+  // returns false when it cannot be written.
+  bool SaveLayout(const std::string& path);
+  void CleanandSave1Click();
+  // The three previews in the front end (the View menu).
+  void PreviewinOmbrixFE1Click();
+  void PreviewVertical1Click();
+  void PreviewVertical2Click();
+  // The trajectory recorder (the Trajectory menu and the overlay) and the trajectory tool.
+  void StartEdition1Click();
+  void StopEdition1Click();
+  void SaveTrajectory1Click();
+  void Cancel1Click();
+  void PaintBox1MouseDown(int x, int y, bool leftButton);
+  void rajectoryTool1Click();
+  ombrix::editor::TrajectoryRecorder Recorder;
+  ombrix::editor::FrontEndPreview& Previews() { return *previews_; }
 
   // ---- Components ----
   QAction* New1;
@@ -115,7 +140,10 @@ class TEditorMain : public QMainWindow {
   QTabWidget* PageControl1;
   QScrollArea* ScrollBox;
   TDesignCanvas* base;
-  QWidget* PaintBox1;
+  TTrajectoryOverlay* PaintBox1;
+  QListWidget* ListBox1;  // the Script page: the lines of the last layout file read
+  // The Script page's memos, by section: MemoGlobal to MemoOnLayerDisplay.
+  std::array<QPlainTextEdit*, ombrix::editor::kScriptSectionCount> ScriptMemos{};
   TObjectListBox* ListObjects;
   QPushButton* BtIncLayer;
   QPushButton* BtDecLayer;
@@ -125,6 +153,7 @@ class TEditorMain : public QMainWindow {
   TListEditorDlg* ListEditorDlg;
   TNewLayoutDlg* NewLayoutDlg;
   THelpBox* HelpBox;
+  TTrajectoryToolDlg* TrajectoryToolDlg;
 
   ombrix::editor::EditorPrompts& Prompts() { return *prompts_; }
   ombrix::editor::PictureCache& Pictures() { return pictures_; }
@@ -147,6 +176,12 @@ class TEditorMain : public QMainWindow {
   int CurrentEntry() const;
   void SetCurrentEntry(int row);
   void ApplyCanvasSize();
+  void BuildScriptPage();
+  void ShowScriptPage(const std::string& layoutFolder);
+  void ConnectTrajectoryCommands();
+  void ApplyRecorderMenus();
+  void Preview(ombrix::editor::PreviewKind kind);
+  void OptimisePictures();
 
   QStringList arguments_;
   bool shown_ = false;
@@ -155,4 +190,5 @@ class TEditorMain : public QMainWindow {
   ombrix::editor::PictureCache pictures_;
   ombrix::editor::CanvasDrag drag_;
   ombrix::editor::CanvasSize canvasSize_;
+  std::unique_ptr<ombrix::editor::FrontEndPreview> previews_;
 };

@@ -39,6 +39,15 @@ QString EditorPrompts::OpenFileName(const QString& title, const QString& filter)
   return QFileDialog::getOpenFileName(owner_, title, QString(), filter);
 }
 
+QString EditorPrompts::SaveFileName(const QString& title, const QString& filter, const QString& defaultSuffix) {
+  QFileDialog dialog(owner_, title, QString(), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setDefaultSuffix(defaultSuffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().front();
+}
+
 QString EditorPrompts::FolderName(const QString& title) {
   return QFileDialog::getExistingDirectory(owner_, title);
 }

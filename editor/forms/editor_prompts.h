@@ -32,6 +32,11 @@ class EditorPrompts {
   // An open dialog; the chosen file's native path, empty when cancelled. `filter` is a
   // Qt name filter ("Png Image (*.png)").
   virtual QString OpenFileName(const QString& title, const QString& filter);
+  // A save dialog; the chosen file's native path, empty when cancelled. It asks nothing
+  // before replacing a file (the caller asks); `defaultSuffix` is added to a name chosen
+  // without an extension.
+  virtual QString SaveFileName(const QString& title, const QString& filter,
+                               const QString& defaultSuffix = QString());
   // A folder browser; the chosen folder, empty when cancelled.
   virtual QString FolderName(const QString& title);
   // A colour dialog starting at `colour`; false when cancelled.

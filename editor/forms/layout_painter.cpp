@@ -81,6 +81,12 @@ QImage WithTransparentColour(const QImage& image, QRgb colour) {
 
 // ---- Pictures ----
 
+QImage ReadPngPicture(const std::string& path) {
+  QImage picture;
+  if (!picture.load(QFile::decodeName(QByteArray::fromStdString(path)), "PNG")) throw EditorError(kInvalidPng);
+  return picture;
+}
+
 std::string PictureCache::Identity(const std::string& file) {
   if (file.empty()) return {};
   const std::string native = fs::ResolvePath(file);
@@ -101,9 +107,11 @@ PictureCache::Entry* PictureCache::Find(const std::string& file) {
   Entry& entry = entries_[path];
   if (entry.identity != identity) {
     QImage picture;
-    if (!picture.load(QFile::decodeName(QByteArray::fromStdString(path)), "PNG")) {
+    try {
+      picture = ReadPngPicture(path);
+    } catch (const EditorError&) {
       entries_.erase(path);
-      throw EditorError(kInvalidPng);
+      throw;
     }
     entry.identity = identity;
     entry.picture = picture.convertToFormat(QImage::Format_RGB32);

@@ -46,6 +46,10 @@ class PictureCache {
   std::map<std::string, Entry> entries_;
 };
 
+// The picture of a PNG file (native path) as it is stored, alpha included. Throws
+// EditorError when the file cannot be read as a PNG picture.
+QImage ReadPngPicture(const std::string& path);
+
 // A colour of the layout files (COLORREF 0x00BBGGRR) as Qt's colour.
 QColor FromColorRef(int32_t colorRef);
 // And back: a Qt colour as a COLORREF (alpha dropped).

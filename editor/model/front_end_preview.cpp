@@ -7,6 +7,7 @@
 
 #include "editor/model/folder_files.h"
 #include "editor/model/layout_document.h"
+#include "platform/fs/fs.h"
 
 namespace ombrix::editor {
 
@@ -56,7 +57,7 @@ void FrontEndPreview::Run(PreviewKind kind, LayoutDocument& layout, std::string_
 
   win::StartOptions options;
   options.workingFolder = std::string(frontEndFolder);
-  options.environment = {{"OMBRIX_HOME", std::string(frontEndFolder)}};
+  options.environment = {{"OMBRIX_HOME", fs::ResolvePath(frontEndFolder)}};
   options.onEnded = [temporary = temporary_] { temporary->Delete(); };
   if (!process_.StartProgram(programsFolder_ + "/ombrix", PreviewArguments(kind, path), options)) {
     temporary_->Delete();

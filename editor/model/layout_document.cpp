@@ -224,8 +224,10 @@ std::vector<std::string> LayoutDocument::BuildLayoutLines() {
 
 std::string LayoutDocument::LayoutFileBytes() { return ScrambleLayoutLines(BuildLayoutLines()); }
 
-void LayoutDocument::SaveLayout(std::string_view path) {
-  const std::string bytes = LayoutFileBytes();
+void LayoutDocument::SaveLayout(std::string_view path) { WriteLayoutFile(path, BuildLayoutLines()); }
+
+void LayoutDocument::WriteLayoutFile(std::string_view path, const std::vector<std::string>& lines) {
+  const std::string bytes = ScrambleLayoutLines(lines);
   errno = 0;
   if (path.empty() || !WriteFileAtomically(fs::ResolvePath(path), bytes)) {
     throw EditorError(CannotCreateFileText(path, errno ? errno : EACCES));

@@ -79,6 +79,8 @@ class LayoutDocument {
   // Writes the layout to `path` (scrambled, CR LF after every line, replacing any file
   // there, through a temporary file). Throws EditorError when it cannot be written.
   void SaveLayout(std::string_view path);
+  // The writing step of SaveLayout for lines BuildLayoutLines made.
+  static void WriteLayoutFile(std::string_view path, const std::vector<std::string>& lines);
 
   // Every object's layoutTransparentColor becomes the layout's transparent colour.
   void ApplyTransparentColor();

@@ -24,6 +24,11 @@ class ScriptedPrompts : public ombrix::editor::EditorPrompts {
     fileFilters.push_back(filter.toStdString());
     return QString::fromStdString(Next(files, std::string()));
   }
+  QString SaveFileName(const QString& title, const QString& filter, const QString& suffix) override {
+    fileTitles.push_back(title.toStdString());
+    fileFilters.push_back(filter.toStdString() + " ." + suffix.toStdString());
+    return QString::fromStdString(Next(saveFiles, std::string()));
+  }
   QString FolderName(const QString& title) override {
     folderTitles.push_back(title.toStdString());
     return QString::fromStdString(Next(folders, std::string()));
@@ -51,6 +56,7 @@ class ScriptedPrompts : public ombrix::editor::EditorPrompts {
   std::vector<std::string> messages, errors, questions, fileTitles, fileFilters, folderTitles;
   std::deque<bool> confirmAnswers;      // OK when empty
   std::deque<std::string> files;        // cancelled when empty
+  std::deque<std::string> saveFiles;    // cancelled when empty
   std::deque<std::string> folders;      // cancelled when empty
   std::deque<QColor> colours;           // cancelled when empty
   std::deque<QFont> fonts;              // cancelled when empty
