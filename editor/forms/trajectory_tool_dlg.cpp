@@ -64,7 +64,7 @@ TTrajectoryToolDlg::TTrajectoryToolDlg(ombrix::editor::EditorPrompts& prompts, Q
   setObjectName(QStringLiteral("TrajectoryToolDlg"));
   setWindowTitle(QStringLiteral("Trajectory helper tools"));
   setModal(true);
-  resize(760, 520);
+  resize(900, 540);
   auto* column = new QVBoxLayout(this);
   PageControl = new QTabWidget(this);
   PageControl->addTab(BuildGeneratorPage(), QStringLiteral("Trajectory generator"));

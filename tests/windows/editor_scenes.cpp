@@ -12,6 +12,7 @@
 #include "editor/forms/new_layout_dlg.h"
 #include "editor/forms/palette.h"
 #include "editor/forms/property_dlg.h"
+#include "editor/forms/trajectory_tool_dlg.h"
 #include "tests/windows/window_scene.h"
 
 namespace {
@@ -97,4 +98,47 @@ OMBRIX_WINDOW_SCENE(editor_list_editor) {
   dialog->Image1MouseUp();
   dialog->resize(700, 640);
   return dialog;
+}
+
+OMBRIX_WINDOW_SCENE(editor_trajectory_tool) {
+  auto* dialog = new TTrajectoryToolDlg(ScenePrompts());
+  dialog->SpinEditStartX->setValue(20);
+  dialog->SpinEditStartY->setValue(400);
+  dialog->SpinEditEndX->setValue(600);
+  dialog->SpinEditEndY->setValue(60);
+  dialog->SpinEditStepX->setValue(40);
+  dialog->SpinEditStepY->setValue(24);
+  dialog->SpinEditStartWidth->setValue(64);
+  dialog->SpinEditStartHeight->setValue(48);
+  dialog->btGenerateLineClick();
+  return dialog;
+}
+
+OMBRIX_WINDOW_SCENE(editor_trajectory_rotation) {
+  auto* dialog = new TTrajectoryToolDlg(ScenePrompts());
+  TTrajectoryToolDlg::Show(dialog->ListBoxSourceForRot,
+                           {"//x,y,width,height,layersX", "100,120,0,0,-1;", "180,150,0,0,-1;",
+                            "260,200,0,0,-1;", "340,260,0,0,-1;", "420,330,0,0,-1;"});
+  dialog->SpinEditStartAngle->setValue(-359);
+  dialog->SpinEditFinalAngle->setValue(0);
+  dialog->btRotationStartToEndClick();
+  dialog->PageControl->setCurrentIndex(TTrajectoryToolDlg::kRotationPage);
+  return dialog;
+}
+
+// Prompts whose messages show nothing (the recorder's hints would block the scene).
+class SilentPrompts : public EditorPrompts {
+ public:
+  void ShowMessage(const QString&) override {}
+};
+
+OMBRIX_WINDOW_SCENE(editor_recording) {
+  auto* window = new TEditorMain({}, std::make_unique<SilentPrompts>());
+  window->OpenLayout(ArcadeLayout(scratch), true);
+  window->StartEdition1Click();
+  for (const auto& [x, y] : {std::pair{60, 380}, {180, 300}, {300, 240}, {420, 200}, {540, 120}}) {
+    window->PaintBox1MouseDown(x, y, true);
+  }
+  window->StopEdition1Click();
+  return window;
 }

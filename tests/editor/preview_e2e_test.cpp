@@ -1,0 +1,213 @@
+// The previews end to end: the editor's model writes the temporary layout and starts the
+// real front end (headless) on the demo installation's preview screen; the front end's
+// last frame shows the edited layout, turned for the vertical previews, and the temporary
+// layout is gone once the front end has ended.
+#include "editor/model/front_end_preview.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "editor/model/editor_error.h"
+#include "editor/model/layout_document.h"
+#include "platform/video/picture.h"
+#include "tests/e2e/e2e_support.h"
+#include "tests/editor/editor_test_support.h"
+
+namespace ombrix::editor {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+constexpr uint16_t kRed565 = 0xF800;
+
+// The environment the started front end inherits, put back at the end of the test.
+class ChildEnvironment {
+ public:
+  // The front end's frame of 1.5 s into its run is written as `frames`/frame.png.
+  explicit ChildEnvironment(const std::string& frames) {
+    e2e::WriteFile(frames, "input.txt", "1500 snap frame\n");
+    Set("OMBRIX_VIDEO", "headless");
+    Set("OMBRIX_AUDIO", "none");
+    Set("OMBRIX_CLOCK", "virtual");
+    Set("OMBRIX_MAX_SECONDS", "2");
+    Set("OMBRIX_FRAME_DUMP", frames);
+    Set("OMBRIX_INPUT_SCRIPT", frames + "/input.txt");
+  }
+  ~ChildEnvironment() {
+    for (const auto& [name, value] : saved_) {
+      if (value) ::setenv(name.c_str(), value->c_str(), 1);
+      else ::unsetenv(name.c_str());
+    }
+  }
+
+ private:
+  void Set(const std::string& name, const std::string& value) {
+    const char* old = std::getenv(name.c_str());
+    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    ::setenv(name.c_str(), value.c_str(), 1);
+  }
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// A copy of the demo installation (in a scratch folder, whose path holds a blank).
+struct DemoCopy : editor_test::ScratchFolder {
+  explicit DemoCopy(const std::string& name) : ScratchFolder(name) {
+    stdfs::copy(stdfs::path(OMBRIX_SOURCE_DIR) / "demo", path(), stdfs::copy_options::recursive);
+  }
+};
+
+std::string ProgramsFolder() { return stdfs::path(OMBRIX_BINARY).parent_path().string(); }
+
+// Waits for the preview's front end to end and its temporary layout to be deleted.
+bool PreviewEnded(const FrontEndPreview& preview, const std::string& temporary) {
+  if (!preview.Process().Wait(30000)) return false;
+  for (int i = 0; i < 200 && stdfs::exists(temporary); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return !stdfs::exists(temporary);
+}
+
+// The box of the red pixels of a frame.
+struct Box {
+  int left = INT32_MAX, top = INT32_MAX, right = -1, bottom = -1;
+};
+Box RedBox(const video::Picture& frame) {
+  Box box;
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      if (frame.At(x, y) != kRed565) continue;
+      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
+    }
+  }
+  return box;
+}
+
+TEST(FrontEndPreview, TheFrontEndShowsTheEditedLayoutAndTheTemporaryLayoutGoes) {
+  const DemoCopy demo("preview");
+  const std::string& home = demo.path();
+  const std::string frames = home + "/frames";
+  stdfs::create_directories(frames);
+  ChildEnvironment environment(frames);
+  const std::string layoutFolder = home + "/Layouts/Arcade/";  // as taken from the opened file
+  const std::string saved = e2e::ReadFile(layoutFolder + "Layout.cfg");
+
+  LayoutDocument layout;
+  layout.LoadLayout(layoutFolder + "Layout.cfg");
+  layout.BuildObjectsFromLines();
+  // The edit: a red picture on top of everything at 300,200, 100 x 80.
+  TLayoutObject& image = layout.Object(kImage1 + 6);
+  image.visible = true;
+  image.layer = 38;
+  image.left = 300;
+  image.top = 200;
+  image.width = 100;
+  image.height = 80;
+  image.usetransparentcolor = false;
+  image.imagefilename = "edited.png";
+  editor_test::WriteSolidPng(layoutFolder + "edited.png", 10, 8, 0xFF0000);
+
+  FrontEndPreview preview(ProgramsFolder());
+  preview.Run(PreviewKind::Horizontal, layout, layoutFolder, home);
+  const std::string temporary = layoutFolder + "tmplayout.cfg";
+  EXPECT_EQ(preview.StartedArgv(), (std::vector<std::string>{OMBRIX_BINARY, "-preview:" + temporary}));
+  ASSERT_TRUE(PreviewEnded(preview, temporary));
+  EXPECT_EQ(preview.Process().ExitCode(), 0u);
+
+  const std::optional<video::Picture> frame = video::LoadPicture(frames + "/frame.png");
+  ASSERT_TRUE(frame.has_value());
+  ASSERT_EQ(frame->width, 640);
+  const Box red = RedBox(*frame);
+  EXPECT_EQ(red.left, 300);
+  EXPECT_EQ(red.top, 200);
+  EXPECT_EQ(red.right, 400);
+  EXPECT_EQ(red.bottom, 280);
+  EXPECT_EQ(e2e::ReadFile(layoutFolder + "Layout.cfg"), saved);
+  EXPECT_FALSE(stdfs::exists(home + "/DONT_TOUCH_GLOBAL.CFG"));  // only the vertical previews write it
+}
+
+TEST(FrontEndPreview, VerticalPreviewsWriteTheLandscapeResolutionAndTurnTheFrame) {
+  const DemoCopy demo("vertical preview");
+  const std::string& home = demo.path();
+  const std::string frames = home + "/frames";
+  stdfs::create_directories(frames);
+  ChildEnvironment environment(frames);
+  const std::string layoutFolder = home + "/Layouts/Tall";
+  stdfs::create_directories(layoutFolder);
+
+  // A 480 x 640 layout with a red block in its top-left corner, on black.
+  LayoutDocument layout;
+  layout.Header.resolutionX = 480;
+  layout.Header.resolutionY = 640;
+  layout.CreateDefaultObjects();
+  TLayoutObject& block = layout.Object(kImage1);
+  block.visible = true;
+  block.left = 0;
+  block.top = 0;
+  block.width = 120;
+  block.height = 60;
+  block.usetransparentcolor = false;
+  block.imagefilename = "block.png";
+  editor_test::WriteSolidPng(layoutFolder + "/block.png", 12, 6, 0xFF0000);
+
+  struct Case {
+    PreviewKind kind;
+    const char* option;
+    Box red;  // where the corner block lands in the turned 640 x 480 frame
+  };
+  const Case cases[] = {
+      {PreviewKind::VerticalLeft, "-O:2", {580, 0, 640, 120}},   // turned clockwise
+      {PreviewKind::VerticalRight, "-O:3", {0, 360, 60, 480}},   // counter-clockwise
+  };
+  FrontEndPreview preview(ProgramsFolder());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    stdfs::remove(frames + "/frame.png");
+    preview.Run(c.kind, layout, layoutFolder, home);
+    const std::string temporary = layoutFolder + "/tmplayout.cfg";
+    EXPECT_EQ(preview.StartedArgv(),
+              (std::vector<std::string>{OMBRIX_BINARY, c.option, "-preview:" + temporary}));
+    EXPECT_EQ(e2e::ReadFile(home + "/DONT_TOUCH_GLOBAL.CFG"), "RESOLUTIONX=640\r\nRESOLUTIONY=480\r\n");
+    ASSERT_TRUE(PreviewEnded(preview, temporary));
+    const std::optional<video::Picture> frame = video::LoadPicture(frames + "/frame.png");
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_EQ(frame->width, 640);
+    EXPECT_EQ(frame->height, 480);
+    const Box red = RedBox(*frame);
+    EXPECT_EQ((std::array{red.left, red.top, red.right, red.bottom}),
+              (std::array{c.red.left, c.red.top, c.red.right, c.red.bottom}));
+  }
+  // A horizontal preview leaves the resolution file of the vertical ones as it is.
+  e2e::WriteFile(home, "DONT_TOUCH_GLOBAL.CFG", "RESOLUTIONX=640\r\nRESOLUTIONY=480\r\n");
+  preview.Run(PreviewKind::Horizontal, layout, layoutFolder, home);
+  ASSERT_TRUE(PreviewEnded(preview, layoutFolder + "/tmplayout.cfg"));
+  EXPECT_EQ(e2e::ReadFile(home + "/DONT_TOUCH_GLOBAL.CFG"), "RESOLUTIONX=640\r\nRESOLUTIONY=480\r\n");
+}
+
+TEST(FrontEndPreview, AFrontEndThatCannotStartLeavesNoTemporaryLayout) {
+  editor_test::ScratchFolder folder("preview no front end");
+  LayoutDocument layout;
+  layout.CreateDefaultObjects();
+  FrontEndPreview preview(folder.File("no programs here"));
+  preview.Run(PreviewKind::VerticalRight, layout, folder.path(), folder.path());  // not reported
+  EXPECT_TRUE(preview.StartedArgv().empty());
+  EXPECT_FALSE(stdfs::exists(folder.File("tmplayout.cfg")));
+  // A file that cannot be written stops the preview with the system's text.
+  EXPECT_THROW(preview.Run(PreviewKind::Horizontal, layout, folder.File("missing"), folder.path()), EditorError);
+}
+
+TEST(FrontEndPreview, TheLargerResolutionValueIsTheWidth) {
+  EXPECT_EQ(LandscapeResolution(480, 640), std::make_pair(640, 480));
+  EXPECT_EQ(LandscapeResolution(640, 480), std::make_pair(640, 480));
+  EXPECT_EQ(PreviewArguments(PreviewKind::Horizontal, "C:\\L\\\\tmplayout.cfg"),
+            (std::vector<std::string>{"-preview:C:\\L\\\\tmplayout.cfg"}));
+}
+
+}  // namespace
+}  // namespace ombrix::editor
