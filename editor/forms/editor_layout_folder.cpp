@@ -4,7 +4,6 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <filesystem>
 
 #include "common/path_text.h"
 #include "editor/forms/editor_main.h"
@@ -16,18 +15,6 @@
 
 using namespace ombrix::editor;
 
-namespace {
-
-// The clean's question for one file; OK deletes it (a file that cannot be deleted stays).
-void ConfirmAndDelete(EditorPrompts& prompts, const std::string& path) {
-  if (!ombrix::fs::FileExists(path)) return;
-  if (!prompts.Confirm(QStringLiteral("The  file ") + ShownPath(path) + QStringLiteral(" will be deleted ."))) return;
-  std::error_code ignored;
-  std::filesystem::remove(ombrix::fs::ResolvePath(path), ignored);
-}
-
-}  // namespace
-
 bool TEditorMain::SaveLayout(const std::string& path) {
   return RunGuarded(*prompts_, [&] {
     const std::vector<std::string> lines = layout_->BuildLayoutLines();
@@ -35,7 +22,7 @@ bool TEditorMain::SaveLayout(const std::string& path) {
       // Listing the folder makes it current, as every other look into the layout folder.
       ombrix::fs::SetCurrentFolder(LayoutFolder);
       for (const std::string& name : CleanCandidates(LayoutFolder, layout_->UsedFiles)) {
-        ConfirmAndDelete(*prompts_, ombrix::JoinPathText(LayoutFolder, name));
+        DeleteFileConfirmed(*prompts_, ombrix::JoinPathText(LayoutFolder, name));
       }
     }
     LayoutDocument::WriteLayoutFile(path, lines);

@@ -560,8 +560,11 @@ void TPalette::BuildTrajectoryPage() {
   add->addWidget(SpinEditTrajYtoAdd);
   add->addStretch(1);
   g->addLayout(add, 7, 0, 1, 4);
-  g->setRowStretch(8, 1);
+  btTrajTool = Button("Trajectory tool", page);
+  g->addWidget(btTrajTool, 8, 0);
+  g->setRowStretch(9, 1);
   connect(btBrowseTrajectory, &QPushButton::clicked, this, [this] { BrowseTrajectory(0); });
+  connect(btTrajTool, &QPushButton::clicked, this, &TPalette::btTrajToolClick);
 }
 
 void TPalette::BuildReflectionPage() {

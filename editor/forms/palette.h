@@ -73,6 +73,8 @@ class TPalette : public QWidget {
   void BrowseTrajectory(int group);
   void btListEditorClick();
   void BtListEditorOffsetClick();
+  // The trajectory tool, its end fields taken from the selected object.
+  void btTrajToolClick();
   void ShowHelp(THelpBox::Page page);
 
   // ---- Page and change handlers ----
@@ -152,10 +154,11 @@ class TPalette : public QWidget {
       *SpinEditScrollTextDelay;
   QLineEdit* EditScrollText;
   QPushButton* btApplyScrolltext;
-  // Trajectory (the trajectory tool's button is added with the trajectory tool)
+  // Trajectory
   QCheckBox *CheckBoxTrajectory, *CheckBoxIgnoreResizing, *CheckBoxTrajectoryOnlyOnePass;
   QLineEdit* EditTrajectoryFile;
   QPushButton* btBrowseTrajectory;
+  QPushButton* btTrajTool;
   QSpinBox *SpinEditReplicated, *SpinEditStartIndex, *SpinEditReplicIndex, *SpinEditTrajTime,
       *SpinEditTrajXtoAdd, *SpinEditTrajYtoAdd;
   // Reflection

@@ -19,6 +19,7 @@
 #include "editor/forms/layout_painter.h"
 #include "editor/forms/list_editor_dlg.h"
 #include "editor/forms/palette.h"
+#include "editor/forms/trajectory_tool_dlg.h"
 #include "editor/model/folder_files.h"
 #include "editor/model/layout_keys.h"
 #include "platform/fs/fs.h"
@@ -383,6 +384,18 @@ void TPalette::BtListEditorOffsetClick() {
   editor_->ListEditorDlg->OffsetMode() = true;
   editor_->ListEditorDlg->FormShow();
   editor_->Prompts().RunDialog(*editor_->ListEditorDlg);
+}
+
+void TPalette::btTrajToolClick() {
+  const TLayoutObject* object = Selected();
+  if (object == nullptr) return;
+  TTrajectoryToolDlg& tool = *editor_->TrajectoryToolDlg;
+  for (QSpinBox* x : {tool.SpinEditEndX, tool.SpinEditPennerEndX}) x->setValue(object->left);
+  for (QSpinBox* y : {tool.SpinEditEndY, tool.SpinEditPennerEndY}) y->setValue(object->top);
+  tool.SpinEditEndWidth->setValue(object->width);
+  tool.SpinEditEndHeight->setValue(object->height);
+  tool.SpinEditStartAngle->setValue(-359);
+  editor_->Prompts().RunDialog(tool);
 }
 
 void TPalette::ShowHelp(THelpBox::Page page) {

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "editor/forms/editor_main.h"
+#include "editor/forms/palette.h"
 #include "editor/forms/trajectory_overlay.h"
 #include "editor/forms/trajectory_tool_dlg.h"
 #include "platform/fs/fs.h"
@@ -256,6 +257,21 @@ TEST(TrajectoryToolForm, TheMainWindowOpensTheToolModally) {
   EXPECT_EQ(shown, w->TrajectoryToolDlg);
   EXPECT_EQ(w->TrajectoryToolDlg->windowTitle().toStdString(), "Trajectory helper tools");
   EXPECT_EQ(w->TrajectoryToolDlg->PageControl->count(), 7);
+}
+
+TEST(TrajectoryToolForm, ThePalettesButtonStartsANewTrajectoryAtTheSelectedObject) {
+  ScratchFolder folder("palette tool");
+  EditorWindow w({QString::fromStdString(editor_test::SaveSampleLayout(folder))});
+  w->SelectObject(kImage1);  // at 100,100, 80 x 60
+  std::array<int, 7> values{};
+  w.prompts().dialogAction = [&](QDialog& dialog) {
+    auto& tool = dynamic_cast<TTrajectoryToolDlg&>(dialog);
+    values = {tool.SpinEditEndX->value(),     tool.SpinEditPennerEndX->value(), tool.SpinEditEndY->value(),
+              tool.SpinEditPennerEndY->value(), tool.SpinEditEndWidth->value(), tool.SpinEditEndHeight->value(),
+              tool.SpinEditStartAngle->value()};
+  };
+  w->Palette->btTrajTool->click();
+  EXPECT_EQ(values, (std::array{100, 100, 100, 100, 80, 60, -359}));
 }
 
 }  // namespace
