@@ -54,6 +54,29 @@ QPushButton* Button(const char* caption, QWidget* parent) {
   return new QPushButton(QString::fromLatin1(caption), parent);
 }
 
+// A page's source: its load button over its list.
+QVBoxLayout* SourceColumn(const char* caption, QPushButton*& button, QListWidget*& list, QWidget* page) {
+  auto* column = new QVBoxLayout;
+  button = Button(caption, page);
+  list = LineList(page);
+  column->addWidget(button);
+  column->addWidget(list, 1);
+  return column;
+}
+
+// A page's result: its list over its buttons.
+QVBoxLayout* ResultColumn(QListWidget*& list, std::initializer_list<std::pair<const char*, QPushButton**>> buttons,
+                          QWidget* page) {
+  auto* column = new QVBoxLayout;
+  list = LineList(page);
+  column->addWidget(list, 1);
+  for (const auto& [caption, button] : buttons) {
+    *button = Button(caption, page);
+    column->addWidget(*button);
+  }
+  return column;
+}
+
 const char* const kEasingNames[] = {"None", "Linear", "Quadratic", "Cubic", "Quartic", "Quintic",
                                     "Sinusoidal", "Exponential", "Circular", "Elastic", "Back", "Bounce"};
 
@@ -148,12 +171,7 @@ QWidget* TTrajectoryToolDlg::BuildGeneratorPage() {
 QWidget* TTrajectoryToolDlg::BuildRotationPage() {
   auto* page = new QWidget(this);
   auto* row = new QHBoxLayout(page);
-  auto* source = new QVBoxLayout;
-  btLoadForRot = Button("Load reference Trajectory", page);
-  ListBoxSourceForRot = LineList(page);
-  source->addWidget(btLoadForRot);
-  source->addWidget(ListBoxSourceForRot, 1);
-  row->addLayout(source, 1);
+  row->addLayout(SourceColumn("Load reference Trajectory", btLoadForRot, ListBoxSourceForRot, page), 1);
 
   auto* controls = new QVBoxLayout;
   auto* each = new QGroupBox(page);
@@ -179,26 +197,17 @@ QWidget* TTrajectoryToolDlg::BuildRotationPage() {
   controls->addStretch();
   row->addLayout(controls);
 
-  auto* result = new QVBoxLayout;
-  ListBoxDestForRot = LineList(page);
-  result->addWidget(ListBoxDestForRot, 1);
-  btSaveRot = Button("Save new Trajectory", page);
-  btRotationToZoom = Button("Use a source for Zooming", page);
-  result->addWidget(btSaveRot);
-  result->addWidget(btRotationToZoom);
-  row->addLayout(result, 1);
+  row->addLayout(ResultColumn(ListBoxDestForRot,
+                              {{"Save new Trajectory", &btSaveRot}, {"Use a source for Zooming", &btRotationToZoom}},
+                              page),
+                 1);
   return page;
 }
 
 QWidget* TTrajectoryToolDlg::BuildZoomingPage() {
   auto* page = new QWidget(this);
   auto* row = new QHBoxLayout(page);
-  auto* source = new QVBoxLayout;
-  btLoadForZooming = Button("Load reference Trajectory", page);
-  ListBoxSourceForZooming = LineList(page);
-  source->addWidget(btLoadForZooming);
-  source->addWidget(ListBoxSourceForZooming, 1);
-  row->addLayout(source, 1);
+  row->addLayout(SourceColumn("Load reference Trajectory", btLoadForZooming, ListBoxSourceForZooming, page), 1);
 
   auto* controls = new QVBoxLayout;
   FieldGrid fields(page);
@@ -214,32 +223,18 @@ QWidget* TTrajectoryToolDlg::BuildZoomingPage() {
   controls->addStretch();
   row->addLayout(controls);
 
-  auto* result = new QVBoxLayout;
-  ListBoxDestForZooming = LineList(page);
-  result->addWidget(ListBoxDestForZooming, 1);
-  btSaveZoom = Button("Save new Trajectory", page);
-  btZoomToRotation = Button("Use a source for Rotation", page);
-  result->addWidget(btSaveZoom);
-  result->addWidget(btZoomToRotation);
-  row->addLayout(result, 1);
+  row->addLayout(ResultColumn(ListBoxDestForZooming,
+                              {{"Save new Trajectory", &btSaveZoom}, {"Use a source for Rotation", &btZoomToRotation}},
+                              page),
+                 1);
   return page;
 }
 
 QWidget* TTrajectoryToolDlg::BuildSynchronisationPage() {
   auto* page = new QWidget(this);
   auto* row = new QHBoxLayout(page);
-  auto* reference = new QVBoxLayout;
-  btLoadReference = Button("Load Reference Trajectory", page);
-  ListBoxRefTraj = LineList(page);
-  reference->addWidget(btLoadReference);
-  reference->addWidget(ListBoxRefTraj, 1);
-  row->addLayout(reference, 1);
-
-  auto* toSync = new QVBoxLayout;
-  btLoadToSync = Button("Load Trajectory to synchronise", page);
-  ListBoxTrajToSync = LineList(page);
-  toSync->addWidget(btLoadToSync);
-  toSync->addWidget(ListBoxTrajToSync, 1);
+  row->addLayout(SourceColumn("Load Reference Trajectory", btLoadReference, ListBoxRefTraj, page), 1);
+  QVBoxLayout* toSync = SourceColumn("Load Trajectory to synchronise", btLoadToSync, ListBoxTrajToSync, page);
   FieldGrid fields(page);
   SpinEditReferenceStep = fields.Add("reference is at step :", 0, 0);
   toSync->addLayout(fields.layout());
@@ -247,24 +242,14 @@ QWidget* TTrajectoryToolDlg::BuildSynchronisationPage() {
   toSync->addWidget(btSynchronise);
   row->addLayout(toSync, 1);
 
-  auto* result = new QVBoxLayout;
-  ListBoxResultingTraj = LineList(page);
-  result->addWidget(ListBoxResultingTraj, 1);
-  btSaveSync = Button("Save resulting Trajectory", page);
-  result->addWidget(btSaveSync);
-  row->addLayout(result, 1);
+  row->addLayout(ResultColumn(ListBoxResultingTraj, {{"Save resulting Trajectory", &btSaveSync}}, page), 1);
   return page;
 }
 
 QWidget* TTrajectoryToolDlg::BuildParallaxPage() {
   auto* page = new QWidget(this);
   auto* row = new QHBoxLayout(page);
-  auto* source = new QVBoxLayout;
-  btLoadParallax = Button("Load reference Trajectory", page);
-  ListBoxSource = LineList(page);
-  source->addWidget(btLoadParallax);
-  source->addWidget(ListBoxSource, 1);
-  row->addLayout(source, 1);
+  row->addLayout(SourceColumn("Load reference Trajectory", btLoadParallax, ListBoxSource, page), 1);
 
   auto* controls = new QVBoxLayout;
   auto* offset = new QGroupBox(page);
@@ -298,24 +283,14 @@ QWidget* TTrajectoryToolDlg::BuildParallaxPage() {
   controls->addStretch();
   row->addLayout(controls);
 
-  auto* result = new QVBoxLayout;
-  ListBoxDest = LineList(page);
-  result->addWidget(ListBoxDest, 1);
-  btSaveParallax = Button("Save new Trajectory", page);
-  result->addWidget(btSaveParallax);
-  row->addLayout(result, 1);
+  row->addLayout(ResultColumn(ListBoxDest, {{"Save new Trajectory", &btSaveParallax}}, page), 1);
   return page;
 }
 
 QWidget* TTrajectoryToolDlg::BuildMergePage() {
   auto* page = new QWidget(this);
   auto* row = new QHBoxLayout(page);
-  auto* source = new QVBoxLayout;
-  btLoadMerge = Button("Load trajectory", page);
-  ListBoxMergeSource = LineList(page);
-  source->addWidget(btLoadMerge);
-  source->addWidget(ListBoxMergeSource, 1);
-  row->addLayout(source, 1);
+  row->addLayout(SourceColumn("Load trajectory", btLoadMerge, ListBoxMergeSource, page), 1);
 
   auto* controls = new QVBoxLayout;
   controls->addStretch();
@@ -324,14 +299,12 @@ QWidget* TTrajectoryToolDlg::BuildMergePage() {
   controls->addStretch();
   row->addLayout(controls);
 
-  auto* result = new QVBoxLayout;
-  ListBoxMergeDest = LineList(page);
-  result->addWidget(ListBoxMergeDest, 1);
-  btClearMerge = Button("Clear", page);
-  btSaveMerge = Button("Save New Trajectory", page);
-  btMergeToRotation = Button("Use a source for rotation or Zooming", page);
-  for (QPushButton* button : {btClearMerge, btSaveMerge, btMergeToRotation}) result->addWidget(button);
-  row->addLayout(result, 1);
+  row->addLayout(ResultColumn(ListBoxMergeDest,
+                              {{"Clear", &btClearMerge},
+                               {"Save New Trajectory", &btSaveMerge},
+                               {"Use a source for rotation or Zooming", &btMergeToRotation}},
+                              page),
+                 1);
   return page;
 }
 

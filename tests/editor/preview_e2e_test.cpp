@@ -74,6 +74,19 @@ bool PreviewEnded(const FrontEndPreview& preview, const std::string& temporary) 
   return !stdfs::exists(temporary);
 }
 
+// Shows `object` on top at `rect` with a red picture `file` of the layout folder.
+void ShowRedPicture(TLayoutObject& object, const ItemRect& rect, const std::string& folder, const std::string& file) {
+  object.visible = true;
+  object.layer = 38;
+  object.left = rect.left;
+  object.top = rect.top;
+  object.width = rect.right - rect.left;
+  object.height = rect.bottom - rect.top;
+  object.usetransparentcolor = false;
+  object.imagefilename = file;
+  editor_test::WriteSolidPng(folder + "/" + file, 10, 8, 0xFF0000);
+}
+
 // The box of the red pixels of a frame.
 struct Box {
   int left = INT32_MAX, top = INT32_MAX, right = -1, bottom = -1;
@@ -102,16 +115,7 @@ TEST(FrontEndPreview, TheFrontEndShowsTheEditedLayoutAndTheTemporaryLayoutGoes) 
   layout.LoadLayout(layoutFolder + "Layout.cfg");
   layout.BuildObjectsFromLines();
   // The edit: a red picture on top of everything at 300,200, 100 x 80.
-  TLayoutObject& image = layout.Object(kImage1 + 6);
-  image.visible = true;
-  image.layer = 38;
-  image.left = 300;
-  image.top = 200;
-  image.width = 100;
-  image.height = 80;
-  image.usetransparentcolor = false;
-  image.imagefilename = "edited.png";
-  editor_test::WriteSolidPng(layoutFolder + "edited.png", 10, 8, 0xFF0000);
+  ShowRedPicture(layout.Object(kImage1 + 6), {300, 200, 400, 280}, layoutFolder, "edited.png");
 
   FrontEndPreview preview(ProgramsFolder());
   preview.Run(PreviewKind::Horizontal, layout, layoutFolder, home);
@@ -146,15 +150,7 @@ TEST(FrontEndPreview, VerticalPreviewsWriteTheLandscapeResolutionAndTurnTheFrame
   layout.Header.resolutionX = 480;
   layout.Header.resolutionY = 640;
   layout.CreateDefaultObjects();
-  TLayoutObject& block = layout.Object(kImage1);
-  block.visible = true;
-  block.left = 0;
-  block.top = 0;
-  block.width = 120;
-  block.height = 60;
-  block.usetransparentcolor = false;
-  block.imagefilename = "block.png";
-  editor_test::WriteSolidPng(layoutFolder + "/block.png", 12, 6, 0xFF0000);
+  ShowRedPicture(layout.Object(kImage1), {0, 0, 120, 60}, layoutFolder, "block.png");
 
   struct Case {
     PreviewKind kind;
