@@ -1,7 +1,10 @@
 // One full frame of a layout using all 39 objects at 1280 x 1024 and 1920 x 1080, beside a
-// memcpy of every pixel the frame touches (each zone's area plus the clear).
+// memcpy of every pixel the frame touches (each zone's area plus the clear) and a memcpy of
+// one whole frame. The seven click zones draw nothing (they only answer clicks); the other
+// 32 objects draw ("drawing").
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -35,6 +38,24 @@ std::string WritePicture(const std::string& name, int w, int h, uint16_t base) {
     for (int x = 0; x < w; ++x) px[static_cast<size_t>(y) * w + x] = static_cast<uint16_t>(base + ((x / 8 + y / 8) & 1) * 0x0841);
   ombrix::video::SavePng((Folder() / name).string(), ombrix::video::ToRgb(w, h, px.data(), w));
   return Folder().string() + "\\" + name;
+}
+
+// A bitmap font of 16 x 16 cells, 20 a row, 4 rows: each glyph a block with a hole whose
+// place depends on the glyph (black is the colour key).
+std::string WriteFont() {
+  constexpr int kCell = 16, kPerRow = 20, kRows = 4;
+  const int w = kCell * kPerRow, h = kCell * kRows;
+  std::vector<uint16_t> px(static_cast<size_t>(w) * h, 0);
+  for (int g = 0; g < kPerRow * kRows; ++g) {
+    const int left = g % kPerRow * kCell, top = g / kPerRow * kCell;
+    for (int y = 2; y < kCell - 2; ++y)
+      for (int x = 2; x < kCell - 2; ++x) {
+        const bool hole = (x / 4 + y / 4 * 3) % 4 == g % 4;
+        if (!hole) px[static_cast<size_t>(top + y) * w + left + x] = static_cast<uint16_t>(0xFFE0 - g * 0x0821);
+      }
+  }
+  ombrix::video::SavePng((Folder() / "font.png").string(), ombrix::video::ToRgb(w, h, px.data(), w));
+  return Folder().string() + "\\font.png";
 }
 
 LayoutItem Zone(int kind, int x, int y, int w, int h, int alpha = 255) {
@@ -148,11 +169,12 @@ int64_t SetUpLayout(int W, int H) {
     LoadSprite(ZoneSprites[5 + n], WritePicture("image" + std::to_string(n) + ".png", 3 * u, 2 * v, 0x8410), zone, W, H);
     add(zone);
   }
+  const std::string font = WriteFont();
   for (int n = 0; n < 7; ++n) {  // scroll texts with a bitmap font
     LayoutItem zone = Zone(kKindScrollText1 + n, 16 * u, (20 + n) * v / 1, 14 * u, v * 3 / 4, n == 0 ? 200 : 255);
     zone.txtscrollspeed = 2;
     TextSprite& sprite = ScrollTextSprites[n];
-    sprite.Create(c.TEMPLATEDIR + "font.png");
+    sprite.Create(font);
     sprite.CreateSurfaceSized(zone.width, zone.height);
     sprite.SetFontMetrics(16, 16, 20);
     sprite.SetText("SCROLLING TEXT NUMBER " + std::to_string(n));
@@ -185,7 +207,11 @@ void BM_FullFrame(benchmark::State& state) {
     ombrix::video::SavePng(std::string(out) + "/frame_" + std::to_string(W) + ".png",
                            ombrix::video::ToRgb(W, H, back.Row(0), back.Pitch() / 2));
   }
-  state.counters["objects"] = static_cast<double>(FrontEndConfig.LayoutDrawList.size());
+  const auto& list = FrontEndConfig.LayoutDrawList;
+  state.counters["objects"] = static_cast<double>(list.size());
+  state.counters["drawing"] = static_cast<double>(std::count_if(list.begin(), list.end(), [](const LayoutItem& item) {
+    return item.index < kKindClickZone1 || item.index >= kKindClickZone1 + 7;
+  }));
   state.counters["touched_px"] = static_cast<double>(touched);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -204,6 +230,19 @@ void BM_MemcpyTouched(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MemcpyTouched)->Args({1280, 1024})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+// One whole frame of W x H RGB565 pixels copied once with memcpy.
+void BM_MemcpyFullFrame(benchmark::State& state) {
+  const size_t pixels = static_cast<size_t>(state.range(0)) * static_cast<size_t>(state.range(1));
+  std::vector<uint16_t> from(pixels, 0x1234), to(pixels);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), pixels * sizeof(uint16_t));
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MemcpyFullFrame)->Args({1280, 1024})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,10 +1,13 @@
 // Present of a 1920 x 1080 RGB565 frame (blit of the back surface onto the primary, which the
 // display then shows) on the headless display and, when DISPLAY is set, on the SDL window,
 // each beside a memcpy of the same bytes timed in the same run ("x_memcpy" = present time
-// divided by memcpy time).
+// divided by memcpy time). "process_cpu_ms" is the CPU time of the whole process per frame,
+// every thread included (a display server's or a software renderer's threads in this
+// process show there, not in the main thread's "CPU" column).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -28,6 +31,12 @@ double MemcpySeconds(int rounds) {
     benchmark::ClobberMemory();
   }
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
+}
+
+double ProcessCpuSeconds() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 void BM_Memcpy(benchmark::State& state) {
@@ -55,12 +64,14 @@ void Present(benchmark::State& state, video::Display* display) {
   directDraw.CreateSurface(desc, back);
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) back->Row(y)[x] = static_cast<uint16_t>(x ^ y);
+  const double cpuStart = ProcessCpuSeconds();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state)
     primary->BltFast(0, 0, back.get(), nullptr, video::DDBLTFAST_NOCOLORKEY | video::DDBLTFAST_WAIT);
+  const double frames = static_cast<double>(state.iterations());
   const double present =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-      static_cast<double>(state.iterations());
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
+  state.counters["process_cpu_ms"] = (ProcessCpuSeconds() - cpuStart) * 1000.0 / frames;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBytes));
   state.counters["x_memcpy"] = present / MemcpySeconds(50);
 }

@@ -1,5 +1,7 @@
 // Game-list building on a ROM folder of about 45,000 games: scan + sort + cache write,
-// cache read, game-list file read, and `ls -f | sort` on the same folder as the baseline.
+// cache read alone and with the list a user sees (titles looked up, the text-list widget
+// filled), the title dictionary read, game-list file read, and `LC_ALL=C ls -f | sort` on
+// the same folder as the baseline.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,12 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "common/text_lines.h"
+#include "bench/common/machine_list.h"
 #include "frontend/config/front_end_config.h"
 #include "frontend/config/key_value_table.h"
+#include "frontend/lists/activation_calls.h"
 #include "frontend/lists/game_list_cache.h"
 #include "frontend/lists/game_list_file.h"
 #include "frontend/lists/game_list_store.h"
+#include "frontend/lists/list_building.h"
 #include "frontend/lists/list_state.h"
 #include "frontend/lists/rom_folder_scan.h"
 #include "platform/fs/fs.h"
@@ -32,15 +36,10 @@ struct Dataset {
   Dataset() {
     root = fs::temp_directory_path() / ("ombrix_lists_bench_" + std::to_string(::getpid()));
     fs::create_directories(root / "roms");
-    std::vector<std::string> lines, names;
-    std::string titles;
-    if (ombrix::ReadTextLines(OMBRIX_MAME_LISTFULL, lines) && lines.size() > 1000) {
-      for (size_t i = 1; i < lines.size(); ++i) names.push_back(lines[i].substr(0, lines[i].find(' ')));
-      titles = (root / "titles.txt").string();
-      fs::copy_file(OMBRIX_MAME_LISTFULL, titles);
-    } else {
-      for (int i = 0; i < 45000; ++i) names.push_back("game" + std::to_string(i * 7919 % 45000));
-    }
+    const ombrix::bench::MachineList& machines = ombrix::bench::Machines();
+    const std::vector<std::string>& names = machines.names;
+    const std::string titles = (root / "titles.txt").string();
+    std::ofstream(titles, std::ios::binary) << ombrix::bench::FullListText(machines);
     std::string gameList;
     for (const std::string& name : names) {
       std::ofstream(root / "roms" / (name + ".zip"));
@@ -54,7 +53,7 @@ struct Dataset {
     FrontEndConfig.ROMDIR = romDir;
     FrontEndConfig.GAMELIST = "games.GAMELIST";
     CurrentConfigName = "Bench.LIST.CFG";
-    if (!titles.empty()) TitleDictionary.LoadByName(titles);
+    TitleDictionary.LoadByName(titles);
   }
   ~Dataset() {
     std::error_code ignored;
@@ -108,6 +107,31 @@ void BM_CacheRead(benchmark::State& state) {
 }
 BENCHMARK(BM_CacheRead)->Unit(benchmark::kMillisecond);
 
+// The shown list from the cache: names read, each title looked up, the widget filled.
+void BM_CacheReadShownList(benchmark::State& state) {
+  Data();
+  FrontEndConfig.SORTED = "YES";
+  FrontEndConfig.SORTED2 = "NO";
+  BuildListSortedSingleExt();
+  SaveGameListCache();
+  for (auto _ : state) {
+    if (!LoadGameListCache()) state.SkipWithError("cache not valid");
+    MainListClear(false);
+    FillMainListWidget(false);
+  }
+  SetGames(state);
+  state.counters["items"] = static_cast<double>(MainListCount(false));
+}
+BENCHMARK(BM_CacheReadShownList)->Unit(benchmark::kMillisecond);
+
+// The title dictionary of the machines read as an activation reads it.
+void BM_TitleDictionaryLoad(benchmark::State& state) {
+  Data();
+  for (auto _ : state) TitleDictionary.LoadByName((Data().root / "titles.txt").string());
+  state.counters["titles"] = static_cast<double>(TitleDictionary.Entries.size());
+}
+BENCHMARK(BM_TitleDictionaryLoad)->Unit(benchmark::kMillisecond);
+
 void BM_GameListFileChecked(benchmark::State& state) {
   Data();
   FrontEndConfig.CHECKGAME = "YES";
@@ -123,10 +147,10 @@ void BM_FolderSearchOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_FolderSearchOnly)->Unit(benchmark::kMillisecond);
 
-// The baseline: the folder listed unsorted by `ls -f` and sorted by `sort`.
+// The baseline: the folder listed unsorted by `ls -f` and sorted by `sort`, byte order.
 void BM_LsSortBaseline(benchmark::State& state) {
   const std::string command =
-      "/bin/sh -c \"ls -f '" + Data().romDir + "' | sort > /dev/null\"";
+      "/bin/sh -c \"LC_ALL=C ls -f '" + Data().romDir + "' | LC_ALL=C sort > /dev/null\"";
   for (auto _ : state) {
     ombrix::win::Process process;
     if (!process.Start(command)) state.SkipWithError("cannot start the baseline");

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/text_lines.h"
+#include "bench/common/machine_list.h"
 #include "platform/win/process.h"
 #include "studio/model/display_names_editor.h"
 #include "studio/model/game_list_editor.h"
@@ -39,18 +39,9 @@ struct Dataset {
     root = fs::temp_directory_path() / ("ombrix_list_editors_bench_" + std::to_string(::getpid()));
     fs::create_directories(root / "roms");
     fs::create_directories(root / "Projects" / "Arcade");
-    std::vector<std::string> lines;
+    const std::vector<std::string>& lines = ombrix::bench::Machines().lines;
     std::string dictionary;
-    if (ombrix::ReadTextLines(OMBRIX_MAME_LISTFULL, lines) && lines.size() > 1000) {
-      for (size_t i = 1; i < lines.size(); ++i) dictionary += lines[i] + "\r\n";
-      lines.erase(lines.begin());
-    } else {
-      lines.clear();
-      for (int i = 0; i < 45000; ++i) {
-        lines.push_back("game" + std::to_string(i * 7919 % 45000) + " \"Game " + std::to_string(i) + "\"");
-        dictionary += lines.back() + "\r\n";
-      }
-    }
+    for (const std::string& line : lines) dictionary += line + "\r\n";
     for (const std::string& line : lines) std::ofstream(root / "roms" / (line.substr(0, line.find(' ')) + ".zip"));
     games = lines.size();
     project = (root / "Projects" / "Arcade").string();
