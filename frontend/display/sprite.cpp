@@ -14,6 +14,12 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+std::array<float, 360> DegreeTable(double (*function)(double)) {
+  std::array<float, 360> table{};
+  for (int i = 0; i < 360; ++i) table[static_cast<size_t>(i)] = static_cast<float>(function(i * kPi / 180.0));
+  return table;
+}
+
 // The texts written after a surface restore in Draw.
 const char* RestoreResultText(DDResult result) {
   switch (result) {
@@ -55,12 +61,10 @@ std::unique_ptr<DDSurface> CreateSpriteSurface(video::DirectDraw* directDraw, in
   }
 }
 
-Sprite::Sprite() {
-  for (int i = 0; i < 360; ++i) {
-    SinTable[i] = static_cast<float>(std::sin(i * kPi / 180.0));
-    CosTable[i] = static_cast<float>(std::cos(i * kPi / 180.0));
-  }
-}
+const std::array<float, 360> Sprite::SinTable = DegreeTable([](double x) { return std::sin(x); });
+const std::array<float, 360> Sprite::CosTable = DegreeTable([](double x) { return std::cos(x); });
+
+Sprite::Sprite() = default;
 
 Sprite::~Sprite() = default;
 

@@ -2,6 +2,7 @@
 // key, mirror, flip, mask, rotation and software alpha.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -117,8 +118,9 @@ class Sprite {
   bool FixedSize = false;
   int32_t FixedWidth = 640, FixedHeight = 480;
   float Angle = 0;
-  float SinTable[360];
-  float CosTable[360];
+  // Sine and cosine of the whole degrees 0 to 359, filled once for every sprite.
+  static const std::array<float, 360> SinTable;
+  static const std::array<float, 360> CosTable;
   bool LoadFailed = false;
   bool Resized = false;
 

@@ -64,7 +64,7 @@ void Sprite::DrawRotated(DDSurface* target, float angle) {
   // Whole degrees; an angle outside 0..359 is brought into the tables.
   int32_t i = static_cast<int32_t>(std::fmod(angle, 360.0f));
   if (i < 0) i += 360;
-  const float cs = CosTable[i], sn = SinTable[i];
+  const float cs = CosTable[static_cast<size_t>(i)], sn = SinTable[static_cast<size_t>(i)];
   if (!RotationSurface) {
     RotationSurface = CreateSpriteSurface(DirectDrawObject, ShownWidth, ShownHeight);
     if (!RotationSurface) return;
