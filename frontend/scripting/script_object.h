@@ -12,6 +12,7 @@
 #include "frontend/display/sprite.h"
 #include "frontend/display/text_sprite.h"
 #include "frontend/lists/game_list_store.h"
+#include "frontend/scripting/script_slots.h"
 
 class DisplayEngine;
 class KeyValueTable;
@@ -83,10 +84,10 @@ class CScriptObject {
   std::string PluginFileName;
   // 2.
   class DisplayEngine* Display = nullptr;
-  // 3 to 8: drawing resources.
-  std::array<Sprite, kScriptSpriteCount> Sprites;
-  std::array<TextSprite, kScriptScrollTextCount> ScrollTexts;
-  std::array<TextSprite, kScriptZoneTextCount> ZoneTexts;
+  // 3 to 8: drawing resources (sprites and texts made when a script first names them).
+  ScriptSlots<Sprite, kScriptSpriteCount> Sprites;
+  ScriptSlots<TextSprite, kScriptScrollTextCount> ScrollTexts;
+  ScriptSlots<TextSprite, kScriptZoneTextCount> ZoneTexts;
   std::array<uint8_t, kScriptSpriteCount> SpriteCreated{};
   std::array<uint8_t, kScriptZoneActionCount> ZoneActionDefined{};
   std::array<ScriptRect, kScriptZoneActionCount> ZoneActionRects{};
