@@ -49,7 +49,7 @@ void Interpreter::Positioned(Body&& body) {
   cur_unit_ = saved_unit;
 }
 
-Interpreter::Interpreter() : stack_(1u << 16) { err_ = new ErrObject(); }
+Interpreter::Interpreter() { err_ = new ErrObject(); }
 
 Interpreter::~Interpreter() {
   // Release values first: terminators may still run script code.
@@ -121,6 +121,7 @@ void Interpreter::RunUnit(const std::shared_ptr<Unit>& u) {
   size_t base = sp_;
   int32_t n = u->top.nlocals;
   if (base + n > stack_.size()) Throw(kErrOutOfStack);
+  stack_.Reach(base + n);
   sp_ += n;
   FramePop pop{*this, base, n};
   Frame f;
@@ -178,6 +179,7 @@ Variant Interpreter::RunFrame(const Proc* p, Instance* me, Fill&& fill) {
   size_t base = sp_;
   int32_t n = code ? code->nslots : p->nlocals;
   if (base + n > stack_.size()) Throw(kErrOutOfStack);
+  stack_.Reach(base + n);
   sp_ += n;
   FramePop pop{*this, base, n};
   Variant* l = stack_.data() + base;

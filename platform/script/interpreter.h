@@ -14,6 +14,7 @@
 #include "platform/script/ast.h"
 #include "platform/script/bytecode.h"
 #include "platform/script/script_error.h"
+#include "platform/script/value_stack.h"
 #include "platform/script/variant.h"
 
 namespace ombrix::script {
@@ -199,7 +200,7 @@ class Interpreter {
   std::shared_ptr<Unit> Compile(std::string_view text, bool expression);
   void RunUnit(const std::shared_ptr<Unit>& unit);
 
-  std::vector<Variant> stack_;
+  ValueStack stack_{1u << 16};
   size_t sp_ = 0;
   int depth_ = 0;
   const char* native_base_ = nullptr;
