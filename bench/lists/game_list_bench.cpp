@@ -1,7 +1,7 @@
-// Game-list building on a ROM folder of about 45,000 games: scan + sort + cache write,
-// cache read alone and with the list a user sees (titles looked up, the text-list widget
-// filled), the title dictionary read, game-list file read, and `LC_ALL=C ls -f | sort` on
-// the same folder as the baseline.
+// Game-list building on a ROM folder of about 45,000 games: scan + sort + cache write, cache
+// read alone and with the list a user sees (titles looked up, the text-list widget filled),
+// the title dictionary read (changed and unchanged), game-list file read, and
+// `LC_ALL=C ls -f | sort` on the same folder as the baseline.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -124,13 +124,31 @@ void BM_CacheReadShownList(benchmark::State& state) {
 }
 BENCHMARK(BM_CacheReadShownList)->Unit(benchmark::kMillisecond);
 
-// The title dictionary of the machines read as an activation reads it.
+// The title dictionary of the machines read as an activation reads it: alternately from two
+// files that differ in one title (each read parses), and again from the file just read.
 void BM_TitleDictionaryLoad(benchmark::State& state) {
   Data();
-  for (auto _ : state) TitleDictionary.LoadByName((Data().root / "titles.txt").string());
+  const std::string other = (Data().root / "titles2.txt").string();
+  std::string text = ombrix::bench::FullListText(ombrix::bench::Machines());
+  text.back() = ' ';
+  std::ofstream(other, std::ios::binary) << text;
+  bool first = true;
+  for (auto _ : state) {
+    TitleDictionary.LoadByName(first ? (Data().root / "titles.txt").string() : other);
+    first = !first;
+  }
   state.counters["titles"] = static_cast<double>(TitleDictionary.Entries.size());
 }
 BENCHMARK(BM_TitleDictionaryLoad)->Unit(benchmark::kMillisecond);
+
+void BM_TitleDictionaryLoadUnchanged(benchmark::State& state) {
+  Data();
+  const std::string titles = (Data().root / "titles.txt").string();
+  TitleDictionary.LoadByName(titles);
+  for (auto _ : state) TitleDictionary.LoadByName(titles);
+  state.counters["titles"] = static_cast<double>(TitleDictionary.Entries.size());
+}
+BENCHMARK(BM_TitleDictionaryLoadUnchanged)->Unit(benchmark::kMillisecond);
 
 void BM_GameListFileChecked(benchmark::State& state) {
   Data();

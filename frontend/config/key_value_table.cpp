@@ -1,6 +1,9 @@
 // Quoted key/value tables and their four global instances.
 #include "frontend/config/key_value_table.h"
 
+#include <algorithm>
+#include <array>
+
 #include "common/key_value_lines.h"
 #include "common/win_text.h"
 #include "frontend/config/config_text.h"
@@ -25,16 +28,71 @@ std::string UpperStripped(std::string_view text) { return ombrix::ToUpper1252(St
 // The line of the quoted form after which the loader checks the form.
 constexpr int kFormTestLine = 4;
 
+// Upper case of every Windows-1252 byte, as UpperChar1252 gives it.
+const std::array<char, 256> kUpper = [] {
+  std::array<char, 256> table{};
+  for (int c = 0; c < 256; ++c) table[static_cast<size_t>(c)] = ombrix::UpperChar1252(static_cast<char>(c));
+  return table;
+}();
+
+char Upper(char c) { return kUpper[static_cast<unsigned char>(c)]; }
+
+// FNV-1a of the key's bytes upper-cased (an upper-case key hashes as itself).
+uint32_t HashUpper(std::string_view key) {
+  uint32_t h = 2166136261u;
+  for (char c : key) h = (h ^ static_cast<unsigned char>(Upper(c))) * 16777619u;
+  return h;
+}
+
+// Whether `query` upper-cased is `upperKey`.
+bool EqualsUpper(std::string_view upperKey, std::string_view query) {
+  if (upperKey.size() != query.size()) return false;
+  for (size_t i = 0; i < query.size(); ++i)
+    if (upperKey[i] != Upper(query[i])) return false;
+  return true;
+}
+
+// Lines of a text, counted as the loads count them (an upper bound is enough).
+size_t LineCountOf(const std::string& bytes) {
+  return static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+}
+
 }  // namespace
 
+size_t KeyValueTable::SlotOf(std::string_view key, uint32_t hash) const {
+  const size_t mask = index_.size() - 1;
+  for (size_t i = (hash ^ (hash >> 15)) & mask;; i = (i + 1) & mask) {
+    const Slot& slot = index_[i];
+    if (slot.entry == 0) return i;
+    if (slot.hash == hash && EqualsUpper(Entries.Pairs[slot.entry - 1].first, key)) return i;
+  }
+}
+
+void KeyValueTable::Reindex(size_t entries) {
+  size_t size = 16;
+  while (size < entries * 2) size *= 2;
+  index_.assign(size, Slot{});
+  for (size_t e = 0; e < Entries.Pairs.size(); ++e) {
+    const std::string& key = Entries.Pairs[e].first;
+    const uint32_t hash = HashUpper(key);
+    Slot& slot = index_[SlotOf(key, hash)];
+    if (slot.entry == 0) slot = {hash, static_cast<uint32_t>(e + 1)};
+  }
+}
+
 void KeyValueTable::Add(std::string key, std::string value) {
-  firstIndex_.try_emplace(key, Entries.size());
+  if ((Entries.size() + 1) * 2 > index_.size()) Reindex((Entries.size() + 1) * 2);
+  const uint32_t hash = HashUpper(key);
+  Slot& slot = index_[SlotOf(key, hash)];
   Entries.Add(std::move(key), std::move(value));
+  if (slot.entry == 0) slot = {hash, static_cast<uint32_t>(Entries.size())};
 }
 
 void KeyValueTable::Clear() {
   Entries.clear();
-  firstIndex_.clear();
+  index_.clear();
+  loadedBytes_.clear();
+  loadedForm_ = Form::None;
 }
 
 void KeyValueTable::LoadByName(std::string name) {
@@ -43,9 +101,33 @@ void KeyValueTable::LoadByName(std::string name) {
 }
 
 void KeyValueTable::LoadQuoted() {
-  Clear();
   std::string bytes;
-  if (!config_text::ReadWholeFile(FileName, bytes)) return;
+  if (!config_text::ReadWholeFile(FileName, bytes)) {
+    Clear();
+    return;
+  }
+  if (loadedForm_ == Form::Quoted && bytes == loadedBytes_) return;
+  ParseQuoted(bytes);
+  loadedBytes_ = std::move(bytes);
+  loadedForm_ = Form::Quoted;
+}
+
+void KeyValueTable::LoadSpaced() {
+  std::string bytes;
+  if (!config_text::ReadWholeFile(FileName, bytes)) {
+    Clear();
+    return;
+  }
+  if (loadedForm_ == Form::Spaced && bytes == loadedBytes_) return;
+  ParseSpaced(bytes);
+  loadedBytes_ = std::move(bytes);
+  loadedForm_ = Form::Spaced;
+}
+
+void KeyValueTable::ParseQuoted(const std::string& bytes) {
+  Clear();
+  Entries.Pairs.reserve(LineCountOf(bytes));
+  Reindex(LineCountOf(bytes));
   int lineCount = 0;
   bool spaced = false;
   config_text::ForEachLine(bytes, [&](std::string_view line) {
@@ -62,13 +144,13 @@ void KeyValueTable::LoadQuoted() {
     }
     Add(UpperStripped(quoted->key), std::string(quoted->value));
   });
-  if (spaced) LoadSpaced();
+  if (spaced) ParseSpaced(bytes);
 }
 
-void KeyValueTable::LoadSpaced() {
+void KeyValueTable::ParseSpaced(const std::string& bytes) {
   Clear();
-  std::string bytes;
-  if (!config_text::ReadWholeFile(FileName, bytes)) return;
+  Entries.Pairs.reserve(LineCountOf(bytes));
+  Reindex(LineCountOf(bytes));
   config_text::ForEachLine(bytes, [&](std::string_view line) {
     if (config_text::IsComment(line)) return;
     const size_t blank = line.find(' ');
@@ -80,7 +162,13 @@ void KeyValueTable::LoadSpaced() {
   });
 }
 
+const std::string* KeyValueTable::Find(std::string_view key) const {
+  if (index_.empty()) return nullptr;
+  const Slot& slot = index_[SlotOf(key, HashUpper(key))];
+  return slot.entry == 0 ? nullptr : &Entries.Pairs[slot.entry - 1].second;
+}
+
 std::string KeyValueTable::Lookup(std::string_view key) const {
-  auto it = firstIndex_.find(ombrix::ToUpper1252(key));
-  return it == firstIndex_.end() ? std::string("NOT_FOUND") : Entries.Pairs[it->second].second;
+  const std::string* value = Find(key);
+  return value ? *value : std::string("NOT_FOUND");
 }

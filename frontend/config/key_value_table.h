@@ -1,9 +1,10 @@
 // Quoted key/value tables: game names to titles, parents, emulator names and sub-layouts.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "frontend/config/front_end_config.h"
 
@@ -15,23 +16,45 @@ class KeyValueTable {
   void LoadByName(std::string name);
   // Empties Entries and reads FileName in the quoted form (KEY "value"); when the fourth
   // line read holds no double quote, reads the whole file again in the blank-separated
-  // form. A file that cannot be opened leaves the table empty.
+  // form. A file that cannot be opened leaves the table empty. A file whose bytes are those
+  // the last load of the same form read keeps the table as that load left it.
   void LoadQuoted();
   // Empties Entries and reads FileName in the blank-separated form (KEY value).
   void LoadSpaced();
   // The value of the first entry whose key equals `key` upper-cased (not stripped), or
   // "NOT_FOUND". Constant time.
   std::string Lookup(std::string_view key) const;
+  // The same value, or null when no key matches.
+  const std::string* Find(std::string_view key) const;
 
   // The pairs in file order, keys upper case; filled only by the loads.
   StringTable Entries;
   std::string FileName;
 
  private:
+  enum class Form { None, Quoted, Spaced };
+
   void Add(std::string key, std::string value);
   void Clear();
+  // Parses `bytes` in the form into Entries (emptied first).
+  void ParseQuoted(const std::string& bytes);
+  void ParseSpaced(const std::string& bytes);
+  // Sizes the index for `entries` entries, keeping the first entry of each key.
+  void Reindex(size_t entries);
+  // The slot of the index that holds upper-cased `key` (hash `hash`), or the empty slot
+  // where it would go.
+  size_t SlotOf(std::string_view upperKey, uint32_t hash) const;
 
-  std::unordered_map<std::string, size_t> firstIndex_;  // key -> first entry
+  // Open addressing: each slot holds a key's hash and its first entry's index + 1 (0 empty);
+  // its size is a power of two, at least twice the entries.
+  struct Slot {
+    uint32_t hash = 0;
+    uint32_t entry = 0;
+  };
+  std::vector<Slot> index_;
+  // What the last load read, and in which form.
+  std::string loadedBytes_;
+  Form loadedForm_ = Form::None;
 };
 
 // Game name -> display title (DICTIONNARY, or METADATADIR "fulllist.txt").

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "frontend/display/display_engine.h"
 #include "frontend/display/list_definitions.h"
@@ -38,7 +39,7 @@ class GameListView {
   void SetBackground(const std::string& path, int32_t colourKey);
 
   // Appends (a duplicate key is added again); non-zero on success.
-  int32_t AddItem(const std::string& key, const std::string& text) { return Items.Add(key, text); }
+  int32_t AddItem(std::string key, std::string text) { return Items.Add(std::move(key), std::move(text)); }
   int32_t GetCount() const { return Items.GetCount(); }
   // No range check.
   void SetSelectedRow(int32_t row) { SelectedRow = row; }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "frontend/display/display_engine.h"
 #include "frontend/display/list_definitions.h"
@@ -46,7 +47,7 @@ class PictureList {
 
   // Removes all items; the cache stays.
   void ClearItems() { Items.RemoveAll(); }
-  int32_t AddItem(const std::string& key, const std::string& text) { return Items.Add(key, text); }
+  int32_t AddItem(std::string key, std::string text) { return Items.Add(std::move(key), std::move(text)); }
   int32_t GetCount() const { return Items.GetCount(); }
   // Stored also in fixed-selection mode.
   void SetSelection(int32_t row) { SelectedRow = row; }

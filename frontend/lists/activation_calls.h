@@ -73,7 +73,7 @@ void PreloadMarqueeList(const std::string& folder, const std::string& templateDi
 
 // The two main list widgets: `picture` names the picture list, else the text list.
 void MainListClear(bool picture);
-void MainListAddItem(bool picture, const std::string& key, const std::string& text);
+void MainListAddItem(bool picture, std::string key, std::string text);
 int32_t MainListCount(bool picture);
 // The key of item `index` (empty outside the list).
 std::string MainListItemKey(bool picture, int32_t index);

@@ -93,9 +93,9 @@ void FillMainListWidget(bool picture) {
   const int32_t count = lists.GameNames.Count();
   for (int32_t i = 0; i < count; ++i) {
     const std::string& name = lists.GameNames.Get(i);
-    std::string title = enhanced ? lists.EnhancedTitles.Get(i) : TitleDictionary.Lookup(name);
-    if (title == "NOT_FOUND") title = name;
-    MainListAddItem(picture, name + suffix, title);
+    const std::string* title = enhanced ? &lists.EnhancedTitles.Get(i) : TitleDictionary.Find(name);
+    if (title == nullptr || *title == "NOT_FOUND") title = &name;
+    MainListAddItem(picture, name + suffix, *title);
   }
   NoGamesFound = count == 0 ? 1 : 0;
 }

@@ -15,11 +15,11 @@ void MainListClear(bool picture) {
   }
 }
 
-void MainListAddItem(bool picture, const std::string& key, const std::string& text) {
+void MainListAddItem(bool picture, std::string key, std::string text) {
   if (picture) {
-    MainMarqueeList().AddItem(key, text);
+    MainMarqueeList().AddItem(std::move(key), std::move(text));
   } else {
-    MainTextList().AddItem(key, text);
+    MainTextList().AddItem(std::move(key), std::move(text));
   }
 }
 

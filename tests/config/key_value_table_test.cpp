@@ -70,6 +70,23 @@ TEST(KeyValueTable, Lookup) {
   EXPECT_EQ(table.Lookup("pacman"), "NOT_FOUND");
 }
 
+TEST(KeyValueTable, ReloadsFollowTheFileBytesAndTheForm) {
+  TempFolder folder;
+  KeyValueTable table;
+  const std::string path = folder.Write("fulllist.txt", "a \"1\"\nb \"2\"\n");
+  table.LoadByName(path);
+  EXPECT_EQ(table.Lookup("b"), "2");
+  // Same size, other bytes, written at once: the reload reads them.
+  folder.Write("fulllist.txt", "a \"1\"\nb \"3\"\n");
+  table.LoadByName(path);
+  EXPECT_EQ(table.Lookup("b"), "3");
+  // The same bytes read blank-separated give the other form's entries.
+  table.LoadSpaced();
+  EXPECT_EQ(table.Lookup("b"), "\"3\"");
+  table.LoadQuoted();
+  EXPECT_EQ(table.Entries.Pairs, (Pairs{{"A", "1"}, {"B", "3"}}));
+}
+
 TEST(KeyValueTable, ManyEntries) {
   TempFolder folder;
   std::string text;
