@@ -68,29 +68,30 @@ size_t KeyValueTable::SlotOf(std::string_view key, uint32_t hash) const {
   }
 }
 
-void KeyValueTable::Reindex(size_t entries) {
+void KeyValueTable::Reindex() {
+  const size_t count = Entries.size();
   size_t size = 16;
-  while (size < entries * 2) size *= 2;
+  while (size < count * 2) size *= 2;
   index_.assign(size, Slot{});
-  for (size_t e = 0; e < Entries.Pairs.size(); ++e) {
-    const std::string& key = Entries.Pairs[e].first;
-    const uint32_t hash = HashUpper(key);
-    Slot& slot = index_[SlotOf(key, hash)];
-    if (slot.entry == 0) slot = {hash, static_cast<uint32_t>(e + 1)};
+  firstOfKey_.assign(count, false);
+  std::vector<uint32_t> hashes(count);
+  for (size_t e = 0; e < count; ++e) hashes[e] = HashUpper(Entries.Pairs[e].first);
+  // The slots are met in no order: each one is asked for a few entries ahead.
+  constexpr size_t kAhead = 16;
+  const size_t mask = size - 1;
+  for (size_t e = 0; e < count; ++e) {
+    if (e + kAhead < count) __builtin_prefetch(&index_[(hashes[e + kAhead] ^ (hashes[e + kAhead] >> 15)) & mask]);
+    Slot& slot = index_[SlotOf(Entries.Pairs[e].first, hashes[e])];
+    if (slot.entry != 0) continue;
+    slot = {hashes[e], static_cast<uint32_t>(e + 1)};
+    firstOfKey_[e] = true;
   }
-}
-
-void KeyValueTable::Add(std::string key, std::string value) {
-  if ((Entries.size() + 1) * 2 > index_.size()) Reindex((Entries.size() + 1) * 2);
-  const uint32_t hash = HashUpper(key);
-  Slot& slot = index_[SlotOf(key, hash)];
-  Entries.Add(std::move(key), std::move(value));
-  if (slot.entry == 0) slot = {hash, static_cast<uint32_t>(Entries.size())};
 }
 
 void KeyValueTable::Clear() {
   Entries.clear();
   index_.clear();
+  firstOfKey_.clear();
   loadedBytes_.clear();
   loadedForm_ = Form::None;
 }
@@ -127,7 +128,6 @@ void KeyValueTable::LoadSpaced() {
 void KeyValueTable::ParseQuoted(const std::string& bytes) {
   Clear();
   Entries.Pairs.reserve(LineCountOf(bytes));
-  Reindex(LineCountOf(bytes));
   int lineCount = 0;
   bool spaced = false;
   config_text::ForEachLine(bytes, [&](std::string_view line) {
@@ -139,33 +139,42 @@ void KeyValueTable::ParseQuoted(const std::string& bytes) {
     if (config_text::IsComment(line)) return;
     const auto quoted = ombrix::SplitQuotedLine(line);
     if (!quoted) {
-      Add(UpperStripped(line), std::string(line));
+      Entries.Add(UpperStripped(line), std::string(line));
       return;
     }
-    Add(UpperStripped(quoted->key), std::string(quoted->value));
+    Entries.Add(UpperStripped(quoted->key), std::string(quoted->value));
   });
-  if (spaced) ParseSpaced(bytes);
+  if (spaced) {
+    ParseSpaced(bytes);
+    return;
+  }
+  Reindex();
 }
 
 void KeyValueTable::ParseSpaced(const std::string& bytes) {
   Clear();
   Entries.Pairs.reserve(LineCountOf(bytes));
-  Reindex(LineCountOf(bytes));
   config_text::ForEachLine(bytes, [&](std::string_view line) {
     if (config_text::IsComment(line)) return;
     const size_t blank = line.find(' ');
     if (blank == std::string_view::npos) {
-      Add(UpperStripped(line), std::string(Strip(line)));
+      Entries.Add(UpperStripped(line), std::string(Strip(line)));
       return;
     }
-    Add(UpperStripped(line.substr(0, blank)), std::string(Strip(line.substr(blank + 1))));
+    Entries.Add(UpperStripped(line.substr(0, blank)), std::string(Strip(line.substr(blank + 1))));
   });
+  Reindex();
 }
 
-const std::string* KeyValueTable::Find(std::string_view key) const {
+const std::string* KeyValueTable::Find(std::string_view key, size_t* hint) const {
   if (index_.empty()) return nullptr;
+  if (hint != nullptr && *hint < Entries.size() && firstOfKey_[*hint] &&
+      EqualsUpper(Entries.Pairs[*hint].first, key))
+    return &Entries.Pairs[(*hint)++].second;
   const Slot& slot = index_[SlotOf(key, HashUpper(key))];
-  return slot.entry == 0 ? nullptr : &Entries.Pairs[slot.entry - 1].second;
+  if (slot.entry == 0) return nullptr;
+  if (hint != nullptr) *hint = slot.entry;
+  return &Entries.Pairs[slot.entry - 1].second;
 }
 
 std::string KeyValueTable::Lookup(std::string_view key) const {

@@ -1,6 +1,7 @@
 // Quoted key/value tables: game names to titles, parents, emulator names and sub-layouts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,8 +25,10 @@ class KeyValueTable {
   // The value of the first entry whose key equals `key` upper-cased (not stripped), or
   // "NOT_FOUND". Constant time.
   std::string Lookup(std::string_view key) const;
-  // The same value, or null when no key matches.
-  const std::string* Find(std::string_view key) const;
+  // The same value, or null when no key matches. `hint` (may be null) is for callers that
+  // look keys up in about the file's order: it holds the entry after the last one found and
+  // is tried before the index.
+  const std::string* Find(std::string_view key, size_t* hint = nullptr) const;
 
   // The pairs in file order, keys upper case; filled only by the loads.
   StringTable Entries;
@@ -34,16 +37,15 @@ class KeyValueTable {
  private:
   enum class Form { None, Quoted, Spaced };
 
-  void Add(std::string key, std::string value);
   void Clear();
   // Parses `bytes` in the form into Entries (emptied first).
   void ParseQuoted(const std::string& bytes);
   void ParseSpaced(const std::string& bytes);
-  // Sizes the index for `entries` entries, keeping the first entry of each key.
-  void Reindex(size_t entries);
-  // The slot of the index that holds upper-cased `key` (hash `hash`), or the empty slot
+  // Builds the index of Entries, keeping the first entry of each key.
+  void Reindex();
+  // The slot of the index that holds `key` upper-cased (hash `hash`), or the empty slot
   // where it would go.
-  size_t SlotOf(std::string_view upperKey, uint32_t hash) const;
+  size_t SlotOf(std::string_view key, uint32_t hash) const;
 
   // Open addressing: each slot holds a key's hash and its first entry's index + 1 (0 empty);
   // its size is a power of two, at least twice the entries.
@@ -52,6 +54,8 @@ class KeyValueTable {
     uint32_t entry = 0;
   };
   std::vector<Slot> index_;
+  // Whether each entry is the first of its key.
+  std::vector<bool> firstOfKey_;
   // What the last load read, and in which form.
   std::string loadedBytes_;
   Form loadedForm_ = Form::None;

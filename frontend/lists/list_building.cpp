@@ -91,9 +91,10 @@ void FillMainListWidget(bool picture) {
   const bool enhanced = c.USEENHANCELIST == "YES";
   const std::string suffix = "." + c.SNAPEXTENSION;
   const int32_t count = lists.GameNames.Count();
+  size_t hint = 0;  // games and titles usually come in the same order
   for (int32_t i = 0; i < count; ++i) {
     const std::string& name = lists.GameNames.Get(i);
-    const std::string* title = enhanced ? &lists.EnhancedTitles.Get(i) : TitleDictionary.Find(name);
+    const std::string* title = enhanced ? &lists.EnhancedTitles.Get(i) : TitleDictionary.Find(name, &hint);
     if (title == nullptr || *title == "NOT_FOUND") title = &name;
     MainListAddItem(picture, name + suffix, *title);
   }

@@ -61,6 +61,12 @@ TEST(KeyValueTable, Lookup) {
   EXPECT_EQ(table.Lookup("pacman "), "NOT_FOUND");
   EXPECT_EQ(table.Lookup("\xc9t\xe9"), "Summer");
   EXPECT_EQ(table.Lookup(""), "NOT_FOUND");
+  // Looked up in file order with a hint: the same values, a later entry of a key never.
+  size_t hint = 0;
+  for (const char* key : {"pacman", "pacman", "\xc9t\xe9", "nope", "PACMAN", "\xe9t\xe9"}) {
+    const std::string* value = table.Find(key, &hint);
+    EXPECT_EQ(value ? *value : "NOT_FOUND", table.Lookup(key)) << key;
+  }
   // A reload replaces everything; a missing file leaves the table empty.
   table.LoadByName("missing.txt");
   EXPECT_TRUE(table.Entries.empty());
