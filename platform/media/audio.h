@@ -12,21 +12,23 @@
 #include <mutex>
 #include <string>
 
+#include "platform/media/video_decoder.h"
+
 namespace ombrix::media {
 
 // Interleaved signed 16-bit samples at the device's rate and channel count, queued by a
 // producer thread and drained by the device. Holds at most about two seconds; older
 // samples are dropped when the producer runs ahead.
-class PcmStream {
+class PcmStream final : public PcmSink {
  public:
   PcmStream(int32_t rate, int32_t channels) : rate_(rate), channels_(channels) {}
-  int32_t Rate() const { return rate_; }
-  int32_t Channels() const { return channels_; }
+  int32_t Rate() const override { return rate_; }
+  int32_t Channels() const override { return channels_; }
 
-  void Push(const int16_t* samples, std::size_t count);
+  void Push(const int16_t* samples, std::size_t count) override;
   // Adds up to `count` queued samples into `mix` (saturating); returns how many were used.
   std::size_t MixInto(int16_t* mix, std::size_t count);
-  void Clear();
+  void Clear() override;
   std::size_t QueuedForTest() const;
 
  private:

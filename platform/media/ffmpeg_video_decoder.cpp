@@ -1,5 +1,6 @@
 // The FFmpeg video decoder: demux, decode, convert to RGB565; the sound track resampled
-// to the audio device's PCM format.
+// to the audio device's PCM format. Built as the decoder module (video_decoder_module.h):
+// it calls nothing of the programs, only the decoding libraries.
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -14,9 +15,7 @@ extern "C" {
 #include <mutex>
 #include <vector>
 
-#include "platform/fs/fs.h"
-#include "platform/media/audio.h"
-#include "platform/media/video_decoder.h"
+#include "platform/media/video_decoder_module.h"
 
 namespace ombrix::media {
 namespace {
@@ -49,12 +48,11 @@ using FormatPtr = std::unique_ptr<AVFormatContext, FormatCloser>;
 using CodecPtr = std::unique_ptr<AVCodecContext, CodecCloser>;
 using FramePtr = std::unique_ptr<AVFrame, FrameFreer>;
 
-FormatPtr OpenFormat(const std::string& path) {
+FormatPtr OpenFormat(const char* nativePath) {
   QuietLibraries();
-  const std::string resolved = fs::ResolvePath(path);
-  if (resolved.empty()) return nullptr;
+  if (nativePath == nullptr || *nativePath == '\0') return nullptr;
   AVFormatContext* raw = nullptr;
-  if (avformat_open_input(&raw, resolved.c_str(), nullptr, nullptr) < 0) return nullptr;
+  if (avformat_open_input(&raw, nativePath, nullptr, nullptr) < 0) return nullptr;
   FormatPtr format(raw);
   if (avformat_find_stream_info(format.get(), nullptr) < 0) return nullptr;
   return format;
@@ -103,7 +101,7 @@ class FfmpegVideoDecoder final : public VideoDecoder {
   bool Ready() const { return picture_ && incoming_ && scratch_ && packet_; }
 
   // Adds the sound track; false leaves the decoder without sound.
-  bool AttachSound(std::shared_ptr<PcmStream> sound) {
+  bool AttachSound(std::shared_ptr<PcmSink> sound) {
     const int index = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, videoIndex_, nullptr, 0);
     if (index < 0) return false;
     CodecPtr audio = OpenCodec(format_->streams[index]);
@@ -237,7 +235,7 @@ class FfmpegVideoDecoder final : public VideoDecoder {
   int audioIndex_ = -1;
   CodecPtr audio_;
   std::unique_ptr<SwrContext, SwrFreer> resampler_;
-  std::shared_ptr<PcmStream> sound_;
+  std::shared_ptr<PcmSink> sound_;
   std::vector<int16_t> pcm_;
   std::vector<uint8_t> rgb_;
   int32_t rate_ = 0, scale_ = 0, frameCount_ = 0;
@@ -247,9 +245,12 @@ class FfmpegVideoDecoder final : public VideoDecoder {
 
 }  // namespace
 
-std::unique_ptr<VideoDecoder> OpenVideoDecoder(const std::string& path,
-                                               std::shared_ptr<PcmStream> sound) {
-  FormatPtr format = OpenFormat(path);
+}  // namespace ombrix::media
+
+extern "C" __attribute__((visibility("default"))) ombrix::media::VideoDecoder* OmbrixOpenVideoDecoder(
+    const char* nativePath, const std::shared_ptr<ombrix::media::PcmSink>* sound) {
+  using namespace ombrix::media;
+  FormatPtr format = OpenFormat(nativePath);
   if (!format) return nullptr;
   const int index = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
   if (index < 0) return nullptr;
@@ -259,15 +260,14 @@ std::unique_ptr<VideoDecoder> OpenVideoDecoder(const std::string& path,
   if (!video || video->width <= 0 || video->height <= 0) return nullptr;
   auto decoder = std::make_unique<FfmpegVideoDecoder>(std::move(format), index, std::move(video));
   if (!decoder->Ready()) return nullptr;
-  if (sound) decoder->AttachSound(std::move(sound));
-  return decoder;
+  if (sound != nullptr && *sound) decoder->AttachSound(*sound);
+  return decoder.release();
 }
 
-int64_t ProbeMediaDurationMs(const std::string& path) {
-  FormatPtr format = OpenFormat(path);
+extern "C" __attribute__((visibility("default"))) int64_t OmbrixProbeMediaDurationMs(const char* nativePath) {
+  using namespace ombrix::media;
+  FormatPtr format = OpenFormat(nativePath);
   if (!format || format->nb_streams == 0) return -1;
   if (format->duration == AV_NOPTS_VALUE || format->duration < 0) return 0;
   return format->duration / (AV_TIME_BASE / 1000);
 }
-
-}  // namespace ombrix::media

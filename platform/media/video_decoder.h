@@ -3,8 +3,13 @@
 // A decoder is used by one thread at a time (its owner serialises the calls). Paths may be
 // Windows-style; they are resolved by the file layer. The sound track, when asked for, is
 // decoded along with the pictures and pushed to a PCM stream of the audio device.
+//
+// The decoding libraries are loaded when the first file is opened or probed: the decoder is
+// a module beside the programs (see video_decoder_module.h), so a run that plays no video
+// never maps them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +17,18 @@
 namespace ombrix::media {
 
 class PcmStream;
+
+// Where a decoder pushes its sound track: interleaved signed 16-bit samples at Rate() and
+// Channels(), from the decoding thread.
+class PcmSink {
+ public:
+  virtual ~PcmSink() = default;
+  virtual int32_t Rate() const = 0;
+  virtual int32_t Channels() const = 0;
+  virtual void Push(const int16_t* samples, std::size_t count) = 0;
+  // Drops what is queued (after a seek).
+  virtual void Clear() = 0;
+};
 
 // A destination for one picture: width x height RGB565 pixels (red bits 11-15), rows `pitch`
 // bytes apart (at least width * 2).
@@ -52,12 +69,13 @@ class VideoDecoder {
 
 // Opens the first video stream of `path`; with `sound` not null, its first sound track is
 // decoded into that stream (shared with the audio device). Null when the file cannot be
-// opened, has no video stream or no decoder for it: nothing is left half set up.
+// opened, has no video stream or no decoder for it, or when the decoder module cannot be
+// loaded: nothing is left half set up.
 std::unique_ptr<VideoDecoder> OpenVideoDecoder(const std::string& path,
                                                std::shared_ptr<PcmStream> sound = nullptr);
 
 // Length of any media file (sound or video) in milliseconds; 0 when the file does not say,
-// -1 when it cannot be opened or holds no stream.
+// -1 when it cannot be opened or holds no stream (or the decoder module cannot be loaded).
 int64_t ProbeMediaDurationMs(const std::string& path);
 
 }  // namespace ombrix::media
