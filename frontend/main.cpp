@@ -1,5 +1,7 @@
-// Process entry: hands the arguments to WinMain as one Windows command line.
+// Process entry: hands the arguments to WinMain as one Windows command line, and ends the
+// process as soon as WinMain returns (everything the run writes is written by then).
 #include "frontend/app/win_main.h"
+#include "platform/win/process_end.h"
 
 #include <string>
 
@@ -9,5 +11,5 @@ int main(int argc, char** argv) {
     if (i > 1) commandLine += ' ';
     commandLine += argv[i];
   }
-  return WinMain(commandLine);
+  ombrix::win::EndProcess(WinMain(commandLine));
 }
