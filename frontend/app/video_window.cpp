@@ -73,7 +73,7 @@ void PlayIntroVideo(const std::string& file, bool sound) {
   player.Open(file, d.DirectDraw, d.DirectDraw7);
   player.Loop = false;
   player.Ended = false;
-  const video::Rect screen{0, 0, c.RESOLUTIONX, c.RESOLUTIONY};
+  const video::Rect screen{0, 0, c.LayoutWidth, c.LayoutHeight};
   while (!player.Ended) {
     // Nothing else takes input while the intro plays: the keys' state comes from here.
     ombrix::input::InputEvent event;

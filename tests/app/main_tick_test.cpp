@@ -3,12 +3,14 @@
 #include "frontend/app/main_tick.h"
 #include "frontend/app/run_state.h"
 #include "frontend/app/screen_state.h"
+#include "frontend/app/video_window.h"
 #include "frontend/config/front_end_config.h"
 #include "frontend/display/compositor_services.h"
 #include "frontend/display/display_engine.h"
 #include "frontend/display/frame_drawing.h"
 #include "platform/video/display.h"
 #include "platform/win/clock.h"
+#include "tests/media/media_files.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,22 @@ TEST_F(MainTickTest, VerticalLayoutPresentsTheTurnedFrame) {
   }
   background.Release();
   OldLayoutZoneState.Background = {};
+}
+
+TEST_F(MainTickTest, IntroVideoCoversTheLayout) {
+  StartDisplay();
+  // A screen of 320 x 240 whose layout (and back surface) is 640 x 480.
+  FrontEndConfig.RESOLUTIONX = 320;
+  FrontEndConfig.RESOLUTIONY = 240;
+  const std::string video = media_test::MakeMedia(
+      "green_intro.avi", "-f lavfi -i color=c=lime:s=64x48:r=25:d=0.3 -c:v mjpeg -q:v 2");
+  PlayIntroVideo(video, false);
+  const ombrix::video::Frame& frame = ombrix::video::GetDisplay().LastPresentedFrame();
+  for (const auto& [x, y] : {std::pair{100, 100}, {540, 100}, {100, 380}, {540, 380}}) {
+    const uint16_t pixel = frame.At(x, y);
+    EXPECT_GT((pixel >> 5) & 0x3F, 50) << x << "," << y;  // green
+    EXPECT_LT(pixel >> 11, 8) << x << "," << y;
+  }
 }
 
 }  // namespace

@@ -139,6 +139,10 @@ int main(int argc, char** argv) {
   Print(stdout, EnvNumber("FAKE_EMU_PRINT", 0));
   Print(stderr, EnvNumber("FAKE_EMU_PRINT_ERR", 0));
   if (const long ms = EnvNumber("FAKE_EMU_SLEEP_MS", 0); ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-  if (EnvNumber("FAKE_EMU_CRASH", 0) != 0) std::raise(SIGSEGV);
+  if (EnvNumber("FAKE_EMU_CRASH", 0) != 0) {
+    // The default action, also in a sanitizer build (whose handler would end with exit 1).
+    std::signal(SIGSEGV, SIG_DFL);
+    std::raise(SIGSEGV);
+  }
   return static_cast<int>(EnvNumber("FAKE_EMU_EXIT", 0));
 }

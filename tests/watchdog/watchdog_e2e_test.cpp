@@ -3,9 +3,12 @@
 // GAMEDEMODELAY, and the GP-Wiz49 modes reach the simulated boards in their order.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -67,6 +70,22 @@ FrontEndRun RunFrontEnd(const std::string& name, const std::string& screenLines,
   return run;
 }
 
+// Whether the fake emulator of the first "run PID" record still runs (a zombie has ended,
+// and a process of another name took the number over); one that still runs is killed, so
+// no test leaves it behind.
+bool EmulatorStillRuns(const Lines& records) {
+  for (const std::string& line : records) {
+    if (line.rfind("run ", 0) != 0) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(line.substr(4)));
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string pidText, name, state;
+    if (!(stat >> pidText >> name >> state) || state == "Z" || name != "(fake_emulator)") return false;
+    ::kill(pid, SIGKILL);
+    return true;
+  }
+  return false;
+}
+
 int Count(const Lines& lines, const std::string& prefix) {
   int n = 0;
   for (const auto& line : lines) n += line.rfind(prefix, 0) == 0;
@@ -78,18 +97,22 @@ const char kStartPacman[] = "RUNGAMEATSTART=YES\r\nSTARTGAME=pacman\r\nRANDOMSTA
 TEST(WatchdogE2E, HookEscapeEndsTheGameOnlyWithEscapeKillProcessYes) {
   for (const char* setting : {"NO", "YES"}) {
     SCOPED_TRACE(setting);
+    // The game that is to be ended runs far longer than the front end: after the run it
+    // must be gone.
+    const bool kill = std::string(setting) == "YES";
     const auto start = std::chrono::steady_clock::now();
     const FrontEndRun run = RunFrontEnd(std::string("escape_") + setting,
                                         std::string(kStartPacman) + "ESCAPEKILLPROCESS=" + setting + "\r\n",
-                                        "200 hook 27\n", 2500, 6);
+                                        kill ? "200 hook 27\n1000 quit\n" : "200 hook 27\n",
+                                        kill ? 60000 : 2500, 6);
     const auto took = std::chrono::steady_clock::now() - start;
     const bool started = std::any_of(run.debug.begin(), run.debug.end(), [](const std::string& l) {
       return l.rfind("fake_emulator", 0) == 0;  // the command line, logged at the start
     });
     ASSERT_TRUE(started) << "the game did not start";
-    if (std::string(setting) == "YES") {
+    if (kill) {
       EXPECT_EQ(Count(run.debug, "Process Terminated!!!!"), 1);
-      EXPECT_LT(took, std::chrono::milliseconds(2500)) << "the game was not ended";
+      EXPECT_FALSE(EmulatorStillRuns(run.emulator)) << "the game was not ended";
     } else {
       EXPECT_EQ(Count(run.debug, "Process Terminated!!!!"), 0);
       EXPECT_EQ(Count(run.emulator, "run "), 1);
