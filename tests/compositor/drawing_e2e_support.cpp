@@ -25,15 +25,6 @@ TestLayout::TestLayout(int32_t width, int32_t height) : writer_(Header(width, he
   for (const std::string_view object : ombrix::kLayoutObjectNames) writer_.AddProperty(object, "visible", 0);
 }
 
-void TestLayout::Zone(const char* object, int layer, int x, int y, int w, int h) {
-  writer_.AddProperty(object, "visible", -1);
-  writer_.AddProperty(object, "layer", layer);
-  writer_.AddProperty(object, "left", x);
-  writer_.AddProperty(object, "top", y);
-  writer_.AddProperty(object, "width", w);
-  writer_.AddProperty(object, "height", h);
-}
-
 std::string MakeScreen(const std::string& name, const TestLayout& layout, const std::string& screenKeys,
                        const std::vector<std::string>& games) {
   const std::string home = e2e::MakeInstallation(name);

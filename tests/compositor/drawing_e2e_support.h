@@ -21,7 +21,7 @@ class TestLayout {
  public:
   TestLayout(int32_t width = 640, int32_t height = 480);
   // Shows `object` on `layer` at the rectangle.
-  void Zone(const char* object, int layer, int x, int y, int w, int h);
+  void Zone(const char* object, int layer, int x, int y, int w, int h) { writer_.AddZone(object, layer, x, y, w, h); }
   void Set(const char* object, const char* key, int32_t value) { writer_.AddProperty(object, key, value); }
   void Set(const char* object, const char* key, const std::string& value) {
     writer_.AddProperty(object, key, value);
