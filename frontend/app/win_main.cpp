@@ -5,6 +5,7 @@
 #include "frontend/app/message_loop.h"
 #include "frontend/app/program_start.h"
 #include "frontend/app/window_messages.h"
+#include "frontend/lists/game_watchdog.h"
 #include "platform/fs/fs.h"
 #include "platform/input/input.h"
 #include "platform/win/debug_output.h"
@@ -21,6 +22,11 @@ void PostEndSession() { PostMessage(WM_ENDSESSION, 1, 0); }
 }  // namespace
 
 int WinMain(const std::string& commandLine) {
+  // The process ends without waiting for threads: the game watchdogs the run started are
+  // stopped and joined first, on every way out.
+  struct WatchdogsStop {
+    ~WatchdogsStop() { StopGameWatchdogs(); }
+  } watchdogsStop;
   ombrix::win::WatchSessionEnd(&PostEndSession);
   try {
     ParseCommandLine(commandLine);

@@ -15,6 +15,7 @@ void StartGameWatchdog();
 // launch, after GameRunning is set. Main thread.
 void EndGameWatchdogLaunch();
 
-// Ends every watchdog thread and waits for them (program exit, tests). Runs by itself at
-// exit. Main thread.
+// Ends every watchdog thread and waits for them (program exit, tests). Runs by itself at a
+// normal exit; WinMain calls it on its way out, as the front end's process end runs no exit
+// handlers. Main thread.
 void StopGameWatchdogs();
