@@ -146,7 +146,9 @@ void TPalette::ShowSampleFont(const PaletteFont& font) {
 }
 
 void TPalette::LoadObject(const TLayoutObject& object) {
-  const int remembered = PageControl->currentIndex();
+  // With every page hidden (at start, after an open, after a hidden entry) no page was
+  // shown before: Qt's current index then points at the last hidden tab.
+  const int remembered = PageControl->isHidden() ? -1 : PageControl->currentIndex();
   if (!object.visible) {
     bool anyShown = false;
     for (int page = 0; page < kPageCount; ++page) {

@@ -50,6 +50,7 @@ TEST(PaletteFill, SelectingObjectsOfThreeKindsFillsThePalette) {
   (*pw).SelectObject(kImage1);
   EXPECT_EQ(p.windowTitle().toStdString(), "Properties for : image1");
   EXPECT_EQ(ShownPages(p), "GEI.M..D.T.C");
+  EXPECT_EQ(p.PageControl->currentIndex(), kPageGeneral);  // no page was shown before
   EXPECT_EQ(p.EditX->text().toStdString(), "100");
   EXPECT_EQ(p.EditH->text().toStdString(), "60");
   EXPECT_EQ(p.SpinEditAlpha->value(), 255);
