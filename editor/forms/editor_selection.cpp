@@ -316,9 +316,7 @@ void TEditorMain::ListObjectsDrawItem(QPainter& painter, const QRect& rect, int 
       painter.drawPixmap(rect.topLeft(), Icon(ListIcon::NotVisible));
     }
   }
-  QFont font(QStringLiteral("impact"));
-  font.setPointSize(10);
-  painter.setFont(font);
+  painter.setFont(TObjectListBox::CaptionFont());
   painter.setPen(Qt::white);
   const QString text = DisplayText(layout_->List.EntryText(row, layout_->Objects()));
   painter.drawText(QRect(rect.left() + 51, rect.top() + 15, rect.width() - 51, rect.height() - 15),

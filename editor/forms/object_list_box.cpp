@@ -35,3 +35,12 @@ TObjectListBox::TObjectListBox(QWidget* parent) : QListWidget(parent) {
   setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
 }
+
+QFont TObjectListBox::CaptionFont() {
+  // Fontconfig's own substitute for a missing Impact is the "fantasy" family, which on
+  // many desktops is a dingbats face; the family list is tried in order before that.
+  QFont font;
+  font.setFamilies({QStringLiteral("impact"), QStringLiteral("DejaVu Sans")});
+  font.setPointSize(10);
+  return font;
+}

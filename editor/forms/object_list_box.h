@@ -1,6 +1,7 @@
 // The object list beside the canvas ("ListObjects"): 39 owner-drawn rows of 50 pixels.
 #pragma once
 
+#include <QFont>
 #include <QListWidget>
 #include <functional>
 
@@ -18,6 +19,9 @@ class TObjectListBox : public QListWidget {
   const DrawItem& Drawer() const { return draw_; }
 
   static constexpr int kRowHeight = 50;
+
+  // The captions' font: "impact" at 10 points, or DejaVu Sans where no Impact is installed.
+  static QFont CaptionFont();
 
  private:
   DrawItem draw_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -98,6 +99,15 @@ TEST(EditorMainForm, OneArgumentOpensTheLayoutWithItsPathAsCaption) {
   const QImage& canvas = w->base->Picture();
   EXPECT_EQ(canvas.pixel(639, 479) & 0xFFFFFF, 0u);
   EXPECT_EQ(canvas.pixel(140, 130) & 0xFFFFFF, 0xFF0000u);
+}
+
+// The captions of the object list are drawn in "impact"; where that face is missing the
+// desktop's substitute may be a symbol face (fontconfig sends Impact to "fantasy", which
+// can resolve to a dingbats font): the captions must stay letters.
+TEST(EditorMainForm, ObjectListCaptionsUseALetterFace) {
+  const QString family = QFontInfo(TObjectListBox::CaptionFont()).family();
+  const bool impact = family.compare(QStringLiteral("Impact"), Qt::CaseInsensitive) == 0;
+  EXPECT_TRUE(impact || family == QStringLiteral("DejaVu Sans")) << family.toStdString();
 }
 
 TEST(EditorMainForm, SaveWritesLayoutCfgInTheLayoutFolderAndSaysDone) {
