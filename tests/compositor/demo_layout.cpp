@@ -150,6 +150,11 @@ std::vector<std::string> DemoLayoutLines() {
   w.AddProperty("listtxt", "fixselection", 0);
   w.AddProperty("listtxt", "listfreemode", 0);
   w.AddProperty("listtxt", "offset", 9);
+  // What the front end takes for these two when the file leaves them out, said in the file:
+  // the editor's own defaults differ (the selection over the title, no spacing in it), and
+  // a layout it saves would look otherwise.
+  w.AddProperty("listtxt", "selectionforeground", 0);
+  w.AddProperty("listtxt", "includeoffset", -1);
 
   zone("snap", 2, 336, 74, 278, 192);
   w.AddProperty("snap", "imagefilename", "MissingSnapShot.png");

@@ -221,5 +221,46 @@ TEST(LayoutRoundTrip, TheFrontEndShowsEachObjectWhereTheEditorPutIt) {
   EXPECT_EQ(int32At(0) + int32At(4), 7);
 }
 
+// The demo's own layouts, opened and saved back unchanged by the editor, look in the front
+// end as they did: the front end's picture of the saved file is the picture of the shipped
+// one (a key the shipped file leaves out takes the front end's default there, and the
+// editor's own default once saved).
+TEST(LayoutRoundTrip, TheDemosLayoutsSavedUnchangedLookTheSameInTheFrontEnd) {
+  namespace stdfs = std::filesystem;
+  const editor_test::ScratchFolder demo("demo round trip");  // with its preview screen
+  const std::string home = demo.path();
+  stdfs::copy(stdfs::path(OMBRIX_SOURCE_DIR) / "demo", home, stdfs::copy_options::recursive);
+  e2e::WriteFile(home, "input.txt", "1500 snap frame\n");
+  // The demo's screens' layouts and the two the studio's new screens start from.
+  for (const char* name : {"Layouts/Arcade", "Layouts/Menu", "Layouts/Puzzle",
+                           "Projects/Layouts/default_list", "Projects/Layouts/default_selection"}) {
+    SCOPED_TRACE(name);
+    const std::string folder = home + "/" + name;
+    LayoutDocument document;
+    document.LoadLayout(folder + "/Layout.cfg");
+    document.BuildObjectsFromLines();
+    document.SaveLayout(folder + "/saved.cfg");
+    std::optional<video::Picture> frames[2];
+    const char* files[2] = {"Layout.cfg", "saved.cfg"};
+    for (int i = 0; i < 2; ++i) {
+      const std::string dump = folder + "/frames" + std::to_string(i);
+      stdfs::create_directories(dump);
+      const auto run = e2e::RunOmbrix(home, "-preview:" + folder + "/" + files[i],
+                                      {{"OMBRIX_INPUT_SCRIPT", home + "/input.txt"},
+                                       {"OMBRIX_FRAME_DUMP", dump},
+                                       {"OMBRIX_MAX_SECONDS", "2"}});
+      ASSERT_TRUE(run.ended);
+      frames[i] = video::LoadPicture(dump + "/frame.png");
+      ASSERT_TRUE(frames[i].has_value()) << files[i];
+    }
+    ASSERT_EQ(frames[0]->width, frames[1]->width);
+    ASSERT_EQ(frames[0]->height, frames[1]->height);
+    int differing = 0;
+    for (int y = 0; y < frames[0]->height; ++y)
+      for (int x = 0; x < frames[0]->width; ++x) differing += frames[0]->At(x, y) != frames[1]->At(x, y);
+    EXPECT_EQ(differing, 0);
+  }
+}
+
 }  // namespace
 }  // namespace ombrix::editor

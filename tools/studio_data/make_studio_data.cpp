@@ -161,6 +161,10 @@ bool WriteLayout(const stdfs::path& folder, bool selection) {
   w.AddProperty("listtxt", "fixselection", 0);
   w.AddProperty("listtxt", "listfreemode", 0);
   w.AddProperty("listtxt", "offset", 8);
+  // What the front end takes for these two when the file leaves them out, said in the file:
+  // the editor's own defaults differ, and a layout it saves would look otherwise.
+  w.AddProperty("listtxt", "selectionforeground", 0);
+  w.AddProperty("listtxt", "includeoffset", -1);
   w.AddZone("snap", 2, 330, 70, 280, 210);
   w.AddProperty("snap", "imagefilename", "MissingSnapShot.png");
   w.AddProperty("snap", "usetransparentcolor", 0);
