@@ -39,11 +39,9 @@ QFont PlainFont(const QString& face, int pixelHeight) {
 }
 
 QFont MakeFont(const std::string& face, int pixelHeight, uint8_t style) {
-  QFont font = PlainFont(Shown(face), pixelHeight);
-  font.setBold(style & kBold);
-  font.setItalic(style & kItalic);
-  font.setUnderline(style & kUnderline);
-  font.setStrikeOut(style & kStrikeOut);
+  QFont font = LayoutFont(Shown(face), style);
+  if (pixelHeight > 0) font.setPixelSize(pixelHeight);
+  font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }
 
@@ -141,6 +139,15 @@ int32_t ToColorRef(const QColor& colour) {
 }
 
 int PixelsOfPoints(int points) { return (points * 96 + 36) / 72; }
+
+QFont LayoutFont(const QString& face, uint8_t style) {
+  QFont font(face.isEmpty() ? QStringLiteral("Arial") : face);
+  font.setBold(style & kBold);
+  font.setItalic(style & kItalic);
+  font.setUnderline(style & kUnderline);
+  font.setStrikeOut(style & kStrikeOut);
+  return font;
+}
 
 // ---- Painter ----
 

@@ -108,6 +108,11 @@ class TObjectPainter {
 // The canvas's pixel size a font of `points` takes (96 pixels per inch).
 int PixelsOfPoints(int points);
 
+// A layout's font: the face it names with the style bits of `fontStyle` (kBold...). No name
+// is the font mapper's choice, "Arial", as the front end takes it (never whichever family
+// the desktop lists first).
+QFont LayoutFont(const QString& face, uint8_t style);
+
 // Repaints the whole design canvas from the layout: the background, the layout area's
 // shadow and black area, the objects layer by layer (0 to 38, kind order within a layer),
 // the click zones once more on top, the selection frames, and the dashed yellow edge.

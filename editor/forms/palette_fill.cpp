@@ -133,14 +133,10 @@ void TPalette::Fill(const FillStep& step, const TLayoutObject& object) {
 
 void TPalette::ShowSampleFont(const PaletteFont& font) {
   sample_ = font;
-  QFont shown(DisplayText(font.face));
+  QFont shown = LayoutFont(DisplayText(font.face), font.style);
   if (font.points > 0) shown.setPointSize(font.points);
   // The height in pixels, set last, is what counts.
   if (font.pixels > 0) shown.setPixelSize(font.pixels);
-  shown.setBold(font.style & kBold);
-  shown.setItalic(font.style & kItalic);
-  shown.setUnderline(font.style & kUnderline);
-  shown.setStrikeOut(font.style & kStrikeOut);
   LabelFont->setFont(shown);
   SetColour(LabelFont, QPalette::WindowText, font.color);
 }

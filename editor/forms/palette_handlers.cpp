@@ -170,12 +170,8 @@ void TPalette::btChangeFontClick() {
   const bool perRow = CheckBoxFontdef->isChecked();
   const int row = ChosenRow(ChosenEntry(ComboBoxItemNumber));
   PaletteFont font = perRow ? RowFont(*object, row) : ObjectFont(*object);
-  QFont dialog(DisplayText(font.face));
+  QFont dialog = LayoutFont(DisplayText(font.face), font.style);
   if (font.points > 0) dialog.setPointSize(font.points);
-  dialog.setBold(font.style & kBold);
-  dialog.setItalic(font.style & kItalic);
-  dialog.setUnderline(font.style & kUnderline);
-  dialog.setStrikeOut(font.style & kStrikeOut);
   if (!editor_->Prompts().ChooseFont(dialog)) return;
   // The dialog gives a size in points; the height in pixels is that size on the canvas.
   font.face = FileText(dialog.family());

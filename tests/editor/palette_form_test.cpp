@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -296,6 +297,20 @@ TEST(PaletteEditing, PerRowFontsAndTheObjectsFont) {
   EXPECT_EQ(list.font_sizey, 12);
   EXPECT_EQ(list.fontStyle, kBold);
   EXPECT_EQ(p.LabelFont->font().family().toStdString(), "DejaVu Sans Mono");
+}
+
+// A layout object without a face name: the front end draws it in "Arial" (the font mapper's
+// choice for no name), and so do the sample, the font dialog and the canvas, whatever family
+// the desktop happens to list first.
+TEST(PaletteEditing, AnObjectWithoutAFaceNameShowsArial) {
+  PaletteWindow pw([](LayoutDocument& layout) { layout.Object(kInfo).fontname.clear(); });
+  TPalette& p = pw.palette();
+  (*pw).SelectObject(kInfo);
+  const QString arial = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+  EXPECT_EQ(QFontInfo(p.LabelFont->font()).family().toStdString(), arial.toStdString());
+  p.btChangeFont->click();  // and left with Cancel
+  ASSERT_EQ(pw.w.prompts().fontsOffered.size(), 1u);
+  EXPECT_EQ(QFontInfo(pw.w.prompts().fontsOffered[0]).family().toStdString(), arial.toStdString());
 }
 
 TEST(PaletteEditing, MasksAndScrollingExcludeEachOther) {

@@ -40,6 +40,7 @@ class ScriptedPrompts : public ombrix::editor::EditorPrompts {
     return true;
   }
   bool ChooseFont(QFont& font) override {
+    fontsOffered.push_back(font);
     if (fonts.empty()) return false;
     font = fonts.front();
     fonts.pop_front();
@@ -60,6 +61,7 @@ class ScriptedPrompts : public ombrix::editor::EditorPrompts {
   std::deque<std::string> folders;      // cancelled when empty
   std::deque<QColor> colours;           // cancelled when empty
   std::deque<QFont> fonts;              // cancelled when empty
+  std::vector<QFont> fontsOffered;      // what each font dialog opened with
   std::function<void(QDialog&)> dialogAction;
 
  private:
