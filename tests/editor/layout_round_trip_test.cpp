@@ -13,6 +13,7 @@
 #include "platform/video/picture.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/editor/editor_test_support.h"
+#include "tests/editor/front_end_installation.h"
 
 namespace ombrix::editor {
 namespace {
@@ -135,13 +136,7 @@ TEST(LayoutRoundTrip, TheFrontEndShowsEachObjectWhereTheEditorPutIt) {
     std::filesystem::copy(entry.path(), layoutFolder);
   document.SaveLayout(layoutFolder + "/layout.cfg");
 
-  e2e::WriteFile(home, "config.ombrix", "CONFIGNAME=Editor.LIST.CFG\r\n");
-  e2e::WriteFile(home, "Editor.LIST.CFG",
-                 "ROMDIR=roms\r\nROMEXTENSION=zip\r\nTEMPLATEDIR=Layouts\\Editor\r\n"
-                 "RESOLUTIONX=640\r\nRESOLUTIONY=480\r\nWINDOWMODE=YES\r\nWINDOWWIDTH=640\r\n"
-                 "WINDOWHEIGHT=480\r\nMUSICENABLED=NO\r\nTESTFOLDERTIME=NO\r\n");
-  std::filesystem::create_directories(home + "/roms");
-  for (int i = 1; i <= 9; ++i) e2e::WriteFile(home + "/roms", "game" + std::to_string(i) + ".zip", "");
+  editor_test::WriteListScreen(home, "Editor", 9);
 
   // The frame first; then one click in the middle of each click zone, each moving the list
   // one game on; a click in a cell without a zone moves nothing.
@@ -227,9 +222,8 @@ TEST(LayoutRoundTrip, TheFrontEndShowsEachObjectWhereTheEditorPutIt) {
 // editor's own default once saved).
 TEST(LayoutRoundTrip, TheDemosLayoutsSavedUnchangedLookTheSameInTheFrontEnd) {
   namespace stdfs = std::filesystem;
-  const editor_test::ScratchFolder demo("demo round trip");  // with its preview screen
+  const editor_test::DemoCopy demo("demo round trip");
   const std::string home = demo.path();
-  stdfs::copy(stdfs::path(OMBRIX_SOURCE_DIR) / "demo", home, stdfs::copy_options::recursive);
   e2e::WriteFile(home, "input.txt", "1500 snap frame\n");
   // The demo's screens' layouts and the two the studio's new screens start from.
   for (const char* name : {"Layouts/Arcade", "Layouts/Menu", "Layouts/Puzzle",

@@ -15,6 +15,7 @@
 #include "platform/video/picture.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/editor/editor_test_support.h"
+#include "tests/editor/front_end_installation.h"
 #include "tests/editor/palette_test_support.h"
 
 namespace ombrix::editor {
@@ -34,13 +35,7 @@ std::optional<video::Picture> FrontEndFrame(const TLayoutObject& list) {
   document.CreateDefaultObjects();
   document.Object(kList) = list;
   document.SaveLayout(folder + "/layout.cfg");
-  e2e::WriteFile(home, "config.ombrix", "CONFIGNAME=Rows.LIST.CFG\r\n");
-  e2e::WriteFile(home, "Rows.LIST.CFG",
-                 "ROMDIR=roms\r\nROMEXTENSION=zip\r\nTEMPLATEDIR=Layouts\\Rows\r\nMARQUEEDIR=nomarquees\\\r\n"
-                 "ENABLEMISSINGMARQUEETEXT=NO\r\nRESOLUTIONX=640\r\nRESOLUTIONY=480\r\nWINDOWMODE=YES\r\n"
-                 "WINDOWWIDTH=640\r\nWINDOWHEIGHT=480\r\nMUSICENABLED=NO\r\nTESTFOLDERTIME=NO\r\n");
-  std::filesystem::create_directories(home + "/roms");
-  for (int i = 1; i <= 6; ++i) e2e::WriteFile(home + "/roms", "game" + std::to_string(i) + ".zip", "");
+  editor_test::WriteListScreen(home, "Rows", 6, "MARQUEEDIR=nomarquees\\\r\nENABLEMISSINGMARQUEETEXT=NO\r\n");
   e2e::WriteFile(home, "input.txt", "1500 snap frame\n1600 key 27\n");
   const std::string frames = home + "/frames";
   std::filesystem::create_directories(frames);

@@ -19,6 +19,7 @@
 #include "platform/video/picture.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/editor/editor_test_support.h"
+#include "tests/editor/front_end_installation.h"
 
 namespace ombrix::editor {
 namespace {
@@ -54,13 +55,6 @@ class ChildEnvironment {
     ::setenv(name.c_str(), value.c_str(), 1);
   }
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
-
-// A copy of the demo installation (in a scratch folder, whose path holds a blank).
-struct DemoCopy : editor_test::ScratchFolder {
-  explicit DemoCopy(const std::string& name) : ScratchFolder(name) {
-    stdfs::copy(stdfs::path(OMBRIX_SOURCE_DIR) / "demo", path(), stdfs::copy_options::recursive);
-  }
 };
 
 std::string ProgramsFolder() { return stdfs::path(OMBRIX_BINARY).parent_path().string(); }
@@ -103,7 +97,7 @@ Box RedBox(const video::Picture& frame) {
 }
 
 TEST(FrontEndPreview, TheFrontEndShowsTheEditedLayoutAndTheTemporaryLayoutGoes) {
-  const DemoCopy demo("preview");
+  const editor_test::DemoCopy demo("preview");
   const std::string& home = demo.path();
   const std::string frames = home + "/frames";
   stdfs::create_directories(frames);
@@ -137,7 +131,7 @@ TEST(FrontEndPreview, TheFrontEndShowsTheEditedLayoutAndTheTemporaryLayoutGoes) 
 }
 
 TEST(FrontEndPreview, VerticalPreviewsWriteTheLandscapeResolutionAndTurnTheFrame) {
-  const DemoCopy demo("vertical preview");
+  const editor_test::DemoCopy demo("vertical preview");
   const std::string& home = demo.path();
   const std::string frames = home + "/frames";
   stdfs::create_directories(frames);
