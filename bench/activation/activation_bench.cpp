@@ -231,13 +231,13 @@ void StartupCounters(benchmark::State& state, const std::vector<double>& wall, c
   state.counters["games"] = static_cast<double>(Folder().games);
 }
 
-void BM_StartupToFirstFrameFromCache(benchmark::State& state) {
-  Folder();
-  RemoveCache();
-  if (!Run(Folder().home).ok) state.SkipWithError("the front end did not run");  // writes the cache
+// Timed runs of the front end, each after an untimed run on the missing screen file
+// (without the cache when `removeCache`).
+void AlternateRuns(benchmark::State& state, bool removeCache) {
   std::vector<double> wall, cpu, missingWall, missingCpu;
   for (auto _ : state) {
     state.PauseTiming();
+    if (removeCache) RemoveCache();
     const RunFigures missing = Run(Folder().missing);
     missingWall.push_back(missing.wallMs);
     missingCpu.push_back(missing.cpuMs);
@@ -248,6 +248,13 @@ void BM_StartupToFirstFrameFromCache(benchmark::State& state) {
     cpu.push_back(figures.cpuMs);
   }
   StartupCounters(state, wall, cpu, missingWall, missingCpu);
+}
+
+void BM_StartupToFirstFrameFromCache(benchmark::State& state) {
+  Folder();
+  RemoveCache();
+  if (!Run(Folder().home).ok) state.SkipWithError("the front end did not run");  // writes the cache
+  AlternateRuns(state, false);
   state.counters["peak_MiB"] = PeakMiB(Folder().home);
   state.counters["missing_peak_MiB"] = PeakMiB(Folder().missing);
   state.counters["lit_pct"] = LitPercent(Folder().home);
@@ -256,20 +263,7 @@ BENCHMARK(BM_StartupToFirstFrameFromCache)->Unit(benchmark::kMillisecond)->UseRe
 
 void BM_StartupToFirstFrameWithoutCache(benchmark::State& state) {
   Folder();
-  std::vector<double> wall, cpu, missingWall, missingCpu;
-  for (auto _ : state) {
-    state.PauseTiming();
-    RemoveCache();
-    const RunFigures missing = Run(Folder().missing);
-    missingWall.push_back(missing.wallMs);
-    missingCpu.push_back(missing.cpuMs);
-    state.ResumeTiming();
-    const RunFigures figures = Run(Folder().home);
-    if (!figures.ok) state.SkipWithError("the front end did not run");
-    wall.push_back(figures.wallMs);
-    cpu.push_back(figures.cpuMs);
-  }
-  StartupCounters(state, wall, cpu, missingWall, missingCpu);
+  AlternateRuns(state, true);
 }
 BENCHMARK(BM_StartupToFirstFrameWithoutCache)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -101,28 +101,20 @@ void KeyValueTable::LoadByName(std::string name) {
   LoadQuoted();
 }
 
-void KeyValueTable::LoadQuoted() {
-  std::string bytes;
-  if (!config_text::ReadWholeFile(FileName, bytes)) {
-    Clear();
-    return;
-  }
-  if (loadedForm_ == Form::Quoted && bytes == loadedBytes_) return;
-  ParseQuoted(bytes);
-  loadedBytes_ = std::move(bytes);
-  loadedForm_ = Form::Quoted;
-}
+void KeyValueTable::LoadQuoted() { Load(Form::Quoted); }
 
-void KeyValueTable::LoadSpaced() {
+void KeyValueTable::LoadSpaced() { Load(Form::Spaced); }
+
+void KeyValueTable::Load(Form form) {
   std::string bytes;
   if (!config_text::ReadWholeFile(FileName, bytes)) {
     Clear();
     return;
   }
-  if (loadedForm_ == Form::Spaced && bytes == loadedBytes_) return;
-  ParseSpaced(bytes);
+  if (loadedForm_ == form && bytes == loadedBytes_) return;
+  form == Form::Quoted ? ParseQuoted(bytes) : ParseSpaced(bytes);
   loadedBytes_ = std::move(bytes);
-  loadedForm_ = Form::Spaced;
+  loadedForm_ = form;
 }
 
 void KeyValueTable::ParseQuoted(const std::string& bytes) {

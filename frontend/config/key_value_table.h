@@ -38,6 +38,8 @@ class KeyValueTable {
   enum class Form { None, Quoted, Spaced };
 
   void Clear();
+  // Reads FileName and parses it in `form`, unless its bytes are the last load's in it.
+  void Load(Form form);
   // Parses `bytes` in the form into Entries (emptied first).
   void ParseQuoted(const std::string& bytes);
   void ParseSpaced(const std::string& bytes);
