@@ -196,10 +196,15 @@ void TScreenTree::dropEvent(QDropEvent* event) {
   }
   event->setDropAction(Qt::CopyAction);
   event->accept();
-  HierarchyNode* target = NodeOf(itemAt(at));
-  if (QTreeWidgetItem* item = itemAt(at)) setCurrentItem(item);
-  // The items are made again once the drag has ended.
+  DropAt(at);
+}
+
+void TScreenTree::DropAt(const QPoint& position) {
+  // The dragged row is read first: selecting the node selects that node's own row.
   const int row = source->currentRow();
+  HierarchyNode* target = NodeOf(itemAt(position));
+  if (QTreeWidgetItem* item = itemAt(position)) setCurrentItem(item);
+  // The items are made again once the drag has ended.
   QMetaObject::invokeMethod(this, [this, row, target] {
     if (dropped) dropped(row, target);
   }, Qt::QueuedConnection);

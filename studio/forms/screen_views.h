@@ -81,6 +81,10 @@ class TScreenTree : public QTreeWidget {
   ombrix::studio::HierarchyNode* SelectedNode() const { return NodeOf(currentItem()); }
   // Every item's image redrawn from its node.
   void RefreshImages();
+  // A drop from `source` at `position` of the viewport (a taken drop): the node there, if
+  // any, becomes the selected one, and `dropped` receives the source's selected row (the
+  // dragged one) and that node once the drag has ended.
+  void DropAt(const QPoint& position);
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;

@@ -283,9 +283,7 @@ void TOmbrixStudioMain::btOpenProjectClick() {
     project_.BeginOpenProject();
     DialogCall call = CallFor(std::nullopt);
     if (!RunDialog(D::OpenProject, call)) return;
-    const std::string before = project_.ProjectFolder();
-    project_.OpenProject(call.name);
-    if (!project_.ProjectOpen() || project_.ProjectFolder() == before) return;
+    if (!project_.OpenProject(call.name)) return;
     setWindowTitle(DisplayText(project_.WindowTitle()));
     ProjectOpened();
   });

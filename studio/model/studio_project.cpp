@@ -127,10 +127,10 @@ void StudioProject::BeginOpenProject() {
   MakeStudioFolderCurrent();
 }
 
-void StudioProject::OpenProject(std::string_view folderName) {
+bool StudioProject::OpenProject(std::string_view folderName) {
   if (!IsSinglePathComponent(folderName)) {
     Message("A project name must be one folder name, without \"\\\", \"/\" or \"..\".");
-    return;
+    return false;
   }
   projectFolder_ = JoinPathText(JoinPathText(studioFolder_, "Projects"), folderName);
   projectName_ = LastPathComponent(projectFolder_).substr(1);
@@ -157,6 +157,7 @@ void StudioProject::OpenProject(std::string_view folderName) {
   if (!fs::FileExists(ProjectPath("clonelist.Txt"))) CopyCloneList(false);
   projectOpen_ = true;
   MakeProjectFolderCurrent();
+  return true;
 }
 
 void StudioProject::LoadTree() {

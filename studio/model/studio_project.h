@@ -85,7 +85,9 @@ class StudioProject {
   // "listScreens.sav", the tree of "tree.sav" and the node images of "tree.data" (each
   // missing file reported as the project files say), copies "clonelist.Txt" when missing.
   // A table past 1024 entries loads the first 1024 and says kOnlyFirstScreensLoaded.
-  void OpenProject(std::string_view folderName);
+  // False when the name was refused and nothing was opened; true when the project is open
+  // (also the one that was open already, read again: its tree is made anew).
+  bool OpenProject(std::string_view folderName);
   // Writes "tree.sav", "tree.data", "listScreens.sav", "List.data" and the missing lines of
   // "configdisplaynames.txt". Nothing while no project is open.
   void SaveProject();

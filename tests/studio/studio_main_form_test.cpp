@@ -454,3 +454,53 @@ TEST(StudioMainForm, ExitSavesTheOpenProject) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hierarchy of Menu (a selection screen) holding Mame, with Mame's node selected; the
+// rows are, in name order, Mame, Menu and Neo.
+void MakeMenuHoldingMame(StudioMainFixture& f) {
+  f.AddScreens({{"Menu.SELECTOR.CFG", ""}, {"Mame.LIST.CFG", ""}, {"Neo.LIST.CFG", ""}});
+  TOmbrixStudioMain& form = *f.form;
+  form.TreeScreensDragDrop(1, nullptr);
+  form.TreeScreensDragDrop(0, TScreenTree::NodeOf(TreeItem(form, "Menu")));
+  form.TreeScreens->setCurrentItem(TreeItem(form, "Mame"));
+}
+
+TEST(StudioMainForm, ADropOnAnotherNodeThanTheSelectedOneAddsTheDraggedScreen) {
+  StudioMainFixture f("main_drop_row");
+  f.Start();
+  f.NewProject("Hall");
+  TOmbrixStudioMain& form = *f.form;
+  form.show();
+  MakeMenuHoldingMame(f);
+  // The press that starts the drag selects Neo's row; it is dropped on Menu's node.
+  f.SelectRowOf("Neo");
+  form.TreeScreens->DropAt(form.TreeScreens->visualItemRect(TreeItem(form, "Menu")).center());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(TreeLines(form), (std::vector<std::string>{"Menu:0", "\tMame:1", "\tNeo:1"}));
+  EXPECT_EQ(ReadBytes(f.ProjectFile("Menu.SELECTOR.CFG.CONFLIST")), "Mame.LIST.CFG\r\nNeo.LIST.CFG\r\n");
+  EXPECT_TRUE(f.prompts.messages.empty()) << f.prompts.messages.front();
+}
+
+TEST(StudioMainForm, OpeningTheOpenProjectAgainShowsItAsOpened) {
+  StudioMainFixture f("main_reopen");
+  f.Start();
+  f.NewProject("Hall");
+  TOmbrixStudioMain& form = *f.form;
+  MakeMenuHoldingMame(f);
+  f.Fake(D::OpenProject, [](DialogCall& call) {
+    call.name = "Hall";
+    return true;
+  });
+  form.Button(QStringLiteral("Open Project"))->click();
+  EXPECT_EQ(form.windowTitle().toStdString(), "OmbrixStudio: [Hall]");
+  // The tree shows the nodes of the project as it was opened again.
+  const auto& roots = form.Project().Tree().Roots();
+  ASSERT_EQ(roots.size(), 1u);
+  ASSERT_EQ(form.TreeScreens->topLevelItemCount(), 1);
+  EXPECT_EQ(TScreenTree::NodeOf(form.TreeScreens->topLevelItem(0)), roots[0].get());
+  EXPECT_EQ(TScreenTree::NodeOf(form.TreeScreens->topLevelItem(0)->child(0)), roots[0]->Children[0].get());
+}
+
+}  // namespace
