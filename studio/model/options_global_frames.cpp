@@ -124,7 +124,9 @@ void ScreenSaver2Model::SaveSpecial(const OptionRow& row, KeyLines& keys) const 
 
 InputOptionModel::InputOptionModel() : OptionFrameModel(kInputRows) {
   (*this)["MOUSESENSITIVITY"].number = 10;
-  (*this)["REPEATKEYDELAY"].text = "0";
+  // The front end's own repeat delay: a file that never held one keeps the cabinet's pace
+  // (with 0 a held key acts on every frame, and one key press fills the whole password).
+  (*this)["REPEATKEYDELAY"].text = "100";
 }
 
 void InputOptionModel::LoadSpecial(const OptionRow& row, const KeyLines& keys) {

@@ -50,7 +50,7 @@ class ScreenSaver2Model : public OptionFrameModel {
 };
 
 // MOUSETYPE (the device button 0..3, -1 for none), MOUSESENSITIVITY, SHOWMOUSECURSOR,
-// REPEATKEYDELAY, IGNOREJOYSTICK.
+// REPEATKEYDELAY (100 until a file sets it), IGNOREJOYSTICK.
 class InputOptionModel : public OptionFrameModel {
  public:
   InputOptionModel();

@@ -38,7 +38,7 @@ std::string KeySequence(const std::vector<int>& codes, int t) {
 }
 
 // The global file of `home` written through the dialog: 400 x 300, the password asked on
-// exit, the keys above captured.
+// exit, the keys above captured, the repeat delay as the dialog starts it.
 void WriteGlobalFileWithTheDialog(const std::string& globalFile) {
   TGlobalPropertiesDlg dlg;
   studio_test::RecordingPrompts prompts;
@@ -47,7 +47,6 @@ void WriteGlobalFileWithTheDialog(const std::string& globalFile) {
   dlg.GlobalSettingsFrame->EditRESOLUTIONX->setText(QStringLiteral("400"));
   dlg.GlobalSettingsFrame->EditRESOLUTIONY->setText(QStringLiteral("300"));
   dlg.Option3Frame->CheckBoxPASSWORDENABLED->setChecked(true);
-  dlg.InputOptionFrame->SpinEditREPEATKEYDELAY->SetText(QStringLiteral("100"));
   auto* capture = dlg.findChild<TPasswordDlg*>();
   ASSERT_NE(capture, nullptr);
   QTimer::singleShot(0, [capture] {
