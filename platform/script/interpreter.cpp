@@ -1,10 +1,6 @@
 // Interpreter entry points: running texts, calling procedures, arrays, objects, Store.
 #include "platform/script/interpreter.h"
 
-#include <sys/resource.h>
-
-#include <algorithm>
-
 #include "common/win_text.h"
 #include "platform/script/conversions.h"
 #include "platform/script/bytecode.h"
@@ -32,24 +28,6 @@ struct DepthPop {
 };
 
 }  // namespace
-
-size_t DefaultNativeStackBudget() {
-  static const size_t budget = [] {
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr size_t kScale = 8;  // AddressSanitizer's frames, with their red zones
-#elif defined(__SANITIZE_THREAD__)
-    constexpr size_t kScale = 4;
-#else
-    constexpr size_t kScale = 1;
-#endif
-    size_t bytes = (size_t{2} << 20) * kScale;
-    rlimit limit{};
-    if (getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
-      bytes = std::min(bytes, static_cast<size_t>(limit.rlim_cur / 2));
-    return bytes;
-  }();
-  return budget;
-}
 
 // Runs body; a run-time error leaving it is marked with the statement it happened at (the
 // first frame that sees it marks it). The current statement is restored afterwards.

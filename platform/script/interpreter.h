@@ -83,10 +83,6 @@ int FindBuiltin(std::string_view upper_name);
 const Builtin& BuiltinAt(int index);
 bool FindBuiltinConstant(std::string_view upper_name, Variant& value);
 
-// The native stack nested script calls may take: 2 MiB, several times that in a sanitizer
-// build (whose frames are several times larger), at most half the stack's size limit.
-size_t DefaultNativeStackBudget();
-
 class Interpreter {
  public:
   Interpreter();
@@ -137,7 +133,7 @@ class Interpreter {
   int64_t step_budget = 0;              // statements allowed per run; 0 = unlimited
   size_t max_array_elements = 1u << 26;
   size_t max_string_length = 1u << 30;
-  size_t native_stack_budget = DefaultNativeStackBudget();  // bytes of native stack for nested calls
+  size_t native_stack_budget = 2u << 20;  // bytes of native stack for nested calls
   int max_depth = 3000;
   bool bytecode = true;  // procedures run as bytecode (false: every statement by the tree walk)
 
