@@ -249,7 +249,10 @@ void TEditorMain::ClearSelection() {
   drag_ = {};
 }
 
-void TEditorMain::OpenLayout(const std::string& path, bool fromCommandLine) {
+void TEditorMain::OpenLayout(const std::string& given, bool fromCommandLine) {
+  // The open makes the layout folder current: a path relative to the start folder is
+  // taken whole first.
+  const std::string path = AbsoluteLayoutPath(given);
   // Read into a layout of its own; the open one stays until this one is complete.
   auto fresh = std::make_unique<LayoutDocument>();
   fresh->Header = layout_->Header;
@@ -260,7 +263,7 @@ void TEditorMain::OpenLayout(const std::string& path, bool fromCommandLine) {
     fresh->BuildObjectsFromLines();
   });
   if (!read) return;
-  if (fromCommandLine) setWindowTitle(ShownPath(path));
+  if (fromCommandLine) setWindowTitle(ShownPath(given));
   Palette->HideAllPages();
   LayoutFolder = FolderOfPath(path);
   if (!LayoutFolder.empty()) ombrix::fs::SetCurrentFolder(LayoutFolder);

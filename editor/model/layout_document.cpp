@@ -239,4 +239,10 @@ std::string FolderOfPath(std::string_view path) {
   return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
 }
 
+std::string AbsoluteLayoutPath(std::string_view path) {
+  const bool drive = path.size() >= 2 && path[1] == ':';
+  if (path.empty() || path[0] == '/' || drive) return std::string(path);
+  return fs::GetCurrentFolder() + "/" + std::string(path);
+}
+
 }  // namespace ombrix::editor

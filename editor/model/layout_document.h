@@ -100,4 +100,8 @@ class LayoutDocument {
 // The folder part of a layout file's path, with the separator that ends it.
 std::string FolderOfPath(std::string_view path);
 
+// `path` as it stays valid once another folder is made current: a relative path (neither
+// "/" first nor a drive letter) joined to the current folder; any other path as it is.
+std::string AbsoluteLayoutPath(std::string_view path);
+
 }  // namespace ombrix::editor

@@ -134,6 +134,30 @@ TEST(EditorMainForm, SaveWritesLayoutCfgInTheLayoutFolderAndSaysDone) {
   EXPECT_EQ(line, "image1_left=321");
 }
 
+// Started from a shell with a path relative to its folder: the open makes the layout folder
+// current, so the folder is kept whole, and Save writes where the layout came from.
+TEST(EditorMainForm, ARelativePathOpensAndSavesInItsFolder) {
+  ScratchFolder folder("relative");
+  const std::string before = ombrix::fs::GetCurrentFolder();
+  ombrix::fs::SetCurrentFolder(folder.path());
+  folder.Write("Sub/Layout.cfg", editor_test::ReadFile(editor_test::SaveSampleLayout(folder)));
+  {
+    EditorWindow w(Args({"Sub/Layout.cfg"}));
+    ASSERT_TRUE(w->LayoutLoaded);
+    EXPECT_EQ(w->LayoutFolder, folder.path() + "/Sub/");
+    w->Layout().Object(kImage1).left = 321;
+    w->Save1Click();
+    EXPECT_EQ(w.prompts().messages, std::vector<std::string>{"Done!"});
+    EXPECT_TRUE(w.prompts().errors.empty());
+  }
+  ombrix::fs::SetCurrentFolder(before);
+  const std::vector<std::string> lines = ombrix::SplitTextLines(folder.Read("Sub/Layout.cfg"));
+  ASSERT_EQ(lines.size(), 3828u);
+  std::string line = lines[6 + 98 * kImage1 + 3];  // image1_left
+  ombrix::UnscrambleLine(line, ombrix::LayoutShiftB(uint32_t(6 + 98 * kImage1 + 3)));
+  EXPECT_EQ(line, "image1_left=321");
+}
+
 TEST(EditorMainForm, AFailedOpenLeavesTheOpenLayoutItsFolderAndTheCurrentFolder) {
   ScratchFolder good("good layout");
   ScratchFolder bad("bad layout");
