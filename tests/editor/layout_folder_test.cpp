@@ -1,19 +1,43 @@
 // The layout folder: the clean's candidates, the pictures the optimisation shrinks and the
-// sections of the main script.
+// sections of the main script; the folders the editor starts from.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <string>
 #include <vector>
 
+#include "editor/model/editor_folders.h"
 #include "editor/model/folder_clean.h"
 #include "editor/model/layout_document.h"
 #include "editor/model/script_sections.h"
+#include "platform/fs/fs.h"
 #include "tests/editor/editor_test_support.h"
 
 namespace ombrix::editor {
 namespace {
 
 using editor_test::ScratchFolder;
+
+// Started from a shell: the layout path and OMBRIX_HOME relative to that folder still name
+// the same places once the installation folder, then the layout folder, are made current.
+TEST(StartFolder, RelativePathsAreTakenFromTheFolderTheEditorStartedIn) {
+  ScratchFolder folder("start");
+  const std::string before = fs::GetCurrentFolder();
+  const char* home = std::getenv("OMBRIX_HOME");
+  const std::string oldHome = home ? home : "";
+  fs::SetCurrentFolder(folder.path());
+  ::setenv("OMBRIX_HOME", "demo copy", 1);
+  const std::vector<std::string> taken =
+      TakeStartFolder({"Sub/Layout.cfg", "/layouts/Layout.cfg", "C:\\Layouts\\Layout.cfg"});
+  const std::string installation = FrontEndFolder();
+  fs::SetCurrentFolder(before);
+  if (home) ::setenv("OMBRIX_HOME", oldHome.c_str(), 1);
+  else ::unsetenv("OMBRIX_HOME");
+  EXPECT_EQ(taken, (std::vector<std::string>{folder.path() + "/Sub/Layout.cfg", "/layouts/Layout.cfg",
+                                             "C:\\Layouts\\Layout.cfg"}));
+  EXPECT_EQ(installation, folder.path() + "/demo copy");
+}
 
 TEST(FolderClean, OffersOnlyFilesTheLayoutDoesNotUse) {
   ScratchFolder folder("clean");
