@@ -596,6 +596,8 @@ void TPalette::BuildTrajectoryContextPage() {
   PageControl2 = new QTabWidget(page);
   PageControl2->setObjectName(QStringLiteral("PageControl2"));
   PageControl2->setTabPosition(QTabWidget::East);
+  // The page is as tall as its two captions: scroll arrows would cut "when go previous".
+  PageControl2->setUsesScrollButtons(false);
   column->addWidget(PageControl2);
   // Each tab's upper group edits the "enteritem" keys and its lower group the "exititem"
   // keys, under the captions "when exit item" and "when enter item".

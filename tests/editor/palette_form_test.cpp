@@ -4,6 +4,7 @@
 // its buttons copy into the layout folder or delete.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <filesystem>
 #include <memory>
@@ -109,6 +111,22 @@ TEST(PaletteFill, PagesFollowTheKindAndAHiddenObjectKeepsTheCaption) {
   (*pw).SelectObject(kCustom0);  // hidden: every page but "Trajectory contextual" goes
   EXPECT_EQ(ShownPages(p), "...........C");
   EXPECT_EQ(p.windowTitle().toStdString(), "Properties for : image1");
+}
+
+// The captions of the palette's tabs are read whole: the right-hand tabs of "Trajectory
+// contextual" fit the page (no "when go pre" with scroll arrows).
+TEST(PaletteFill, TheContextualTabsShowTheirWholeCaptions) {
+  PaletteWindow pw;
+  TPalette& p = pw.palette();
+  (*pw).SelectObject(kImage1);
+  p.show();
+  p.PageControl->setCurrentIndex(kPageTrajectoryContext);
+  QApplication::processEvents();
+  const QTabBar* tabs = p.PageControl2->tabBar();
+  for (int tab = 0; tab < tabs->count(); ++tab) {
+    EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(tab))) << tabs->tabText(tab).toStdString();
+    EXPECT_GE(tabs->tabRect(tab).height(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(tab)));
+  }
 }
 
 struct KeyCase {
