@@ -116,7 +116,10 @@ std::string ImportLayout(std::string_view studioFolder, std::string_view sourceF
   while (source.size() > 1 && EndsInSeparator(source)) source.remove_suffix(1);
   std::string name = LastPathComponent(source);
   if (!name.empty()) name.erase(0, 1);
-  const std::string layouts = JoinPathText(JoinPathText(studioFolder, "projects"), "layouts");
+  std::string layouts = JoinPathText(JoinPathText(studioFolder, "projects"), "layouts");
+  // A native folder takes the spelling found on disk, so the message names a folder that the
+  // user finds as it is written.
+  if (!fs::IsWindowsStylePath(layouts)) layouts = fs::ResolvePath(layouts);
   std::string folder = JoinPathText(layouts, name);
   if (fs::IsDirectory(folder)) folder += "_" + std::to_string(win::GetTickCount());
   std::error_code ec;

@@ -39,8 +39,8 @@ std::string LastPathComponent(std::string_view path);
 bool CopyFolderContents(std::string_view sourceFolder, std::string_view destinationFolder,
                         UserPrompts& prompts);
 
-// Copies the layout folder `sourceFolder` into the studio's "projects/layouts" folder under
-// the folder's own name (trailing separators ignored), or that name followed by "_" and the
+// Copies the layout folder `sourceFolder` into the studio's "projects/layouts" folder (as
+// spelt on disk when it exists and the studio folder is native) under the folder's own name (trailing separators ignored), or that name followed by "_" and the
 // tick count when a folder of that name exists; then shows "Layout has been imported in
 // OmbrixStudio in :" followed by the new folder's path (also after a failed copy).
 // Returns the new folder's path.

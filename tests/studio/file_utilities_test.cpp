@@ -61,7 +61,8 @@ TEST(FileUtilities, ImportLayoutTwiceGivesTheNameThenTheNameWithATickCount) {
   std::filesystem::create_directories(dir / "studio/Projects/Layouts");
   RecordingPrompts prompts;
   const std::string first = ImportLayout(dir / "studio", dir / "skins/Neon/", prompts);
-  EXPECT_EQ(first, dir / "studio/projects/layouts/Neon");
+  // Named as the layouts folder is spelt on disk.
+  EXPECT_EQ(first, dir / "studio/Projects/Layouts/Neon");
   EXPECT_EQ(ReadBytes(dir / "studio/Projects/Layouts/Neon/snap/a.png"), "P");
   const std::string second = ImportLayout(dir / "studio", dir / "skins/Neon", prompts);
   ASSERT_EQ(second.rfind(first + "_", 0), 0u) << second;
