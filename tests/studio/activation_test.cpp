@@ -12,17 +12,11 @@ namespace {
 
 namespace stdfs = std::filesystem;
 using namespace ombrix::studio;
+using studio_test::NamesIn;
 using studio_test::ReadBytes;
 using studio_test::RecordingPrompts;
 using studio_test::ScratchFolder;
 using studio_test::WriteBytes;
-
-std::vector<std::string> FilesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& e : stdfs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 class StudioActivation : public ::testing::Test {
  protected:
@@ -54,7 +48,7 @@ TEST_F(StudioActivation, EmptyHierarchyChangesNothing) {
   EXPECT_EQ(prompts_.messages, (std::vector<std::string>{"Nothing in the hierarchy, can not activate!"}));
   EXPECT_FALSE(stdfs::exists(studio_ / "config.ombrix"));
   EXPECT_FALSE(stdfs::exists(project_.ProjectPath("tree.sav")));
-  EXPECT_EQ(FilesIn(Modules()), (std::vector<std::string>{"Sports.pnp"}));
+  EXPECT_EQ(NamesIn(Modules()), (std::vector<std::string>{"Sports.pnp"}));
 }
 
 TEST_F(StudioActivation, ModulesDisabledSelectorWrittenAndProjectSaved) {
@@ -74,7 +68,7 @@ TEST_F(StudioActivation, ModulesDisabledSelectorWrittenAndProjectSaved) {
             (std::vector<std::string>{"Project Activated\r\nFollowing Pnp Module have been disabled:\r\n"
                                       "Retro.PNP\r\nSports.pnp\r\nx.Pnp\r\n"
                                       "\r\nFollowing Pnp Module could not be disabled:\r\nTaken.pnp\r\n"}));
-  EXPECT_EQ(FilesIn(Modules()), (std::vector<std::string>{"Old.pnx", "Retro.pnx", "Sports.pnx",
+  EXPECT_EQ(NamesIn(Modules()), (std::vector<std::string>{"Old.pnx", "Retro.pnx", "Sports.pnx",
                                                           "Taken.PNX", "Taken.pnp", "x.pnx"}));
   EXPECT_EQ(ReadBytes(Modules() + "/Taken.PNX"), "Taken.PNX");
   EXPECT_EQ(ReadBytes(Modules() + "/Retro.pnx"), "Retro.PNP");

@@ -11,6 +11,7 @@
 namespace {
 
 using namespace ombrix::studio;
+using studio_test::NamesIn;
 using studio_test::ReadBytes;
 using studio_test::RecordingPrompts;
 using studio_test::ScratchFolder;
@@ -22,14 +23,6 @@ class RecordingGauge : public Gauge {
   void Step(size_t position) override { steps.push_back(std::to_string(position)); }
   std::vector<std::string> steps;
 };
-
-std::vector<std::string> FolderNames(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 TEST(FilterFiles, FileNamesFromIniHeaders) {
   struct Case {
@@ -64,7 +57,7 @@ TEST(FilterFiles, IniConversionWritesOneFilterPerSectionWithGames) {
   EXPECT_EQ(prompts.messages, (std::vector<std::string>{"Done!"}));
   EXPECT_EQ(gauge.steps, (std::vector<std::string>{"max 0", "max 1", "1", "2"}));
   const std::string filters = studio / "projects/filters";
-  EXPECT_EQ(FolderNames(filters), (std::vector<std::string>{"(Genre)[Beat'em up-Fighter].fil",
+  EXPECT_EQ(NamesIn(filters), (std::vector<std::string>{"(Genre)[Beat'em up-Fighter].fil",
                                                             "(Genre)[What--].fil", "(Players)[2P].fil",
                                                             "(genre)[shooter].FIL"}));
   EXPECT_EQ(ReadBytes(filters + "/(genre)[shooter].FIL"), "1942\r\ngalaga\r\nxevious\r\n");

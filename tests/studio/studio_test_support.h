@@ -29,6 +29,8 @@ class ScratchFolder {
 
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);  // empty when missing
+// The names of the entries of `folder` (files and folders), sorted.
+std::vector<std::string> NamesIn(const std::string& folder);
 
 // Records what the model shows and answers from queues: confirmations (OK when the queue is
 // empty), overwrite questions (No when empty); `cancelCopyAt` cancels the progress there.
