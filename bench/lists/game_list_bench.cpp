@@ -137,7 +137,7 @@ void BM_TitleDictionaryLoad(benchmark::State& state) {
     TitleDictionary.LoadByName(first ? (Data().root / "titles.txt").string() : other);
     first = !first;
   }
-  state.counters["titles"] = static_cast<double>(TitleDictionary.Entries.size());
+  state.counters["titles"] = static_cast<double>(TitleDictionary.size());
 }
 BENCHMARK(BM_TitleDictionaryLoad)->Unit(benchmark::kMillisecond);
 
@@ -146,7 +146,7 @@ void BM_TitleDictionaryLoadUnchanged(benchmark::State& state) {
   const std::string titles = (Data().root / "titles.txt").string();
   TitleDictionary.LoadByName(titles);
   for (auto _ : state) TitleDictionary.LoadByName(titles);
-  state.counters["titles"] = static_cast<double>(TitleDictionary.Entries.size());
+  state.counters["titles"] = static_cast<double>(TitleDictionary.size());
 }
 BENCHMARK(BM_TitleDictionaryLoadUnchanged)->Unit(benchmark::kMillisecond);
 

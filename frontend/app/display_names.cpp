@@ -32,12 +32,13 @@ std::string FindParent(const std::string& gameName, bool includeExcluded) {
   if (parent == "NOT_FOUND") parent = gameName;
   StringArray& similar = GameListStore.SimilarGames;
   similar.Clear();
-  for (const auto& [clone, value] : CloneMap.Entries.Pairs) {
-    if (value != parent) continue;
+  for (size_t entry = 0; entry < CloneMap.size(); ++entry) {
+    if (CloneMap.ValueAt(entry) != parent) continue;
+    std::string clone = CloneMap.KeyAt(entry);
     const std::string lower = ombrix::ToLower1252(clone);
     if (GameListStore.GameNames.Find(lower) >= 0 ||
         (includeExcluded && GameListStore.ExcludedNames.Find(lower) >= 0))
-      similar.Add(clone);
+      similar.Add(std::move(clone));
   }
   return parent;
 }

@@ -1,8 +1,8 @@
 // Quoted key/value tables and their four global instances.
 #include "frontend/config/key_value_table.h"
 
-#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "common/key_value_lines.h"
 #include "common/win_text.h"
@@ -15,15 +15,15 @@ KeyValueTable LayoutMap;
 
 namespace {
 
-constexpr std::string_view kWhiteSpace = " \t\n\r\v\f";
+bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// The text without the blanks, tabs and line ends (" \t\n\r\v\f") at either end.
 std::string_view Strip(std::string_view text) {
-  const size_t first = text.find_first_not_of(kWhiteSpace);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
+  size_t first = 0, end = text.size();
+  while (first < end && IsWhiteSpace(text[first])) ++first;
+  while (end > first && IsWhiteSpace(text[end - 1])) --end;
+  return text.substr(first, end - first);
 }
-
-std::string UpperStripped(std::string_view text) { return ombrix::ToUpper1252(Strip(text)); }
 
 // The line of the quoted form after which the loader checks the form.
 constexpr int kFormTestLine = 4;
@@ -37,24 +37,30 @@ const std::array<char, 256> kUpper = [] {
 
 char Upper(char c) { return kUpper[static_cast<unsigned char>(c)]; }
 
-// FNV-1a of the key's bytes upper-cased (an upper-case key hashes as itself).
+// FNV-1a of the key's bytes upper-cased.
 uint32_t HashUpper(std::string_view key) {
   uint32_t h = 2166136261u;
   for (char c : key) h = (h ^ static_cast<unsigned char>(Upper(c))) * 16777619u;
   return h;
 }
 
-// Whether `query` upper-cased is `upperKey`.
-bool EqualsUpper(std::string_view upperKey, std::string_view query) {
-  if (upperKey.size() != query.size()) return false;
+// Whether `key` and `query` upper-cased are the same.
+bool EqualsUpper(std::string_view key, std::string_view query) {
+  if (key.size() != query.size()) return false;
   for (size_t i = 0; i < query.size(); ++i)
-    if (upperKey[i] != Upper(query[i])) return false;
+    if (Upper(key[i]) != Upper(query[i])) return false;
   return true;
 }
 
 // Lines of a text, counted as the loads count them (an upper bound is enough).
-size_t LineCountOf(const std::string& bytes) {
-  return static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+size_t LineCountOf(std::string_view bytes) {
+  size_t lines = 1;
+  const char* end = bytes.data() + bytes.size();
+  for (const char* at = bytes.data(); at < end; ++at, ++lines) {
+    at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
+    if (at == nullptr) break;
+  }
+  return lines;
 }
 
 }  // namespace
@@ -64,36 +70,46 @@ size_t KeyValueTable::SlotOf(std::string_view key, uint32_t hash) const {
   for (size_t i = (hash ^ (hash >> 15)) & mask;; i = (i + 1) & mask) {
     const Slot& slot = index_[i];
     if (slot.entry == 0) return i;
-    if (slot.hash == hash && EqualsUpper(Entries.Pairs[slot.entry - 1].first, key)) return i;
+    if (slot.hash == hash && EqualsUpper(KeyOf(entries_[slot.entry - 1]), key)) return i;
   }
 }
 
 void KeyValueTable::Reindex() {
-  const size_t count = Entries.size();
+  const size_t count = entries_.size();
   size_t size = 16;
   while (size < count * 2) size *= 2;
   index_.assign(size, Slot{});
   firstOfKey_.assign(count, false);
   std::vector<uint32_t> hashes(count);
-  for (size_t e = 0; e < count; ++e) hashes[e] = HashUpper(Entries.Pairs[e].first);
+  for (size_t e = 0; e < count; ++e) hashes[e] = HashUpper(KeyOf(entries_[e]));
   // The slots are met in no order: each one is asked for a few entries ahead.
   constexpr size_t kAhead = 16;
   const size_t mask = size - 1;
   for (size_t e = 0; e < count; ++e) {
     if (e + kAhead < count) __builtin_prefetch(&index_[(hashes[e + kAhead] ^ (hashes[e + kAhead] >> 15)) & mask]);
-    Slot& slot = index_[SlotOf(Entries.Pairs[e].first, hashes[e])];
+    Slot& slot = index_[SlotOf(KeyOf(entries_[e]), hashes[e])];
     if (slot.entry != 0) continue;
     slot = {hashes[e], static_cast<uint32_t>(e + 1)};
     firstOfKey_[e] = true;
   }
 }
 
-void KeyValueTable::Clear() {
-  Entries.clear();
+void KeyValueTable::ClearEntries() {
+  entries_.clear();
   index_.clear();
   firstOfKey_.clear();
+}
+
+void KeyValueTable::Clear() {
+  ClearEntries();
   loadedBytes_.clear();
   loadedForm_ = Form::None;
+}
+
+void KeyValueTable::Add(std::string_view key, std::string_view value) {
+  const char* base = loadedBytes_.data();
+  entries_.push_back({static_cast<uint32_t>(key.data() - base), static_cast<uint32_t>(key.size()),
+                      static_cast<uint32_t>(value.data() - base), static_cast<uint32_t>(value.size())});
 }
 
 void KeyValueTable::LoadByName(std::string name) {
@@ -107,22 +123,22 @@ void KeyValueTable::LoadSpaced() { Load(Form::Spaced); }
 
 void KeyValueTable::Load(Form form) {
   std::string bytes;
-  if (!config_text::ReadWholeFile(FileName, bytes)) {
+  if (!config_text::ReadWholeFile(FileName, bytes) || bytes.size() > UINT32_MAX) {
     Clear();
     return;
   }
   if (loadedForm_ == form && bytes == loadedBytes_) return;
-  form == Form::Quoted ? ParseQuoted(bytes) : ParseSpaced(bytes);
   loadedBytes_ = std::move(bytes);
   loadedForm_ = form;
+  form == Form::Quoted ? ParseQuoted() : ParseSpaced();
 }
 
-void KeyValueTable::ParseQuoted(const std::string& bytes) {
-  Clear();
-  Entries.Pairs.reserve(LineCountOf(bytes));
+void KeyValueTable::ParseQuoted() {
+  ClearEntries();
+  entries_.reserve(LineCountOf(loadedBytes_));
   int lineCount = 0;
   bool spaced = false;
-  config_text::ForEachLine(bytes, [&](std::string_view line) {
+  config_text::ForEachLine(loadedBytes_, [&](std::string_view line) {
     if (spaced) return;
     if (++lineCount == kFormTestLine && line.find('"') == std::string_view::npos) {
       spaced = true;
@@ -131,45 +147,49 @@ void KeyValueTable::ParseQuoted(const std::string& bytes) {
     if (config_text::IsComment(line)) return;
     const auto quoted = ombrix::SplitQuotedLine(line);
     if (!quoted) {
-      Entries.Add(UpperStripped(line), std::string(line));
+      Add(Strip(line), line);
       return;
     }
-    Entries.Add(UpperStripped(quoted->key), std::string(quoted->value));
+    Add(Strip(quoted->key), quoted->value);
   });
   if (spaced) {
-    ParseSpaced(bytes);
+    ParseSpaced();
     return;
   }
   Reindex();
 }
 
-void KeyValueTable::ParseSpaced(const std::string& bytes) {
-  Clear();
-  Entries.Pairs.reserve(LineCountOf(bytes));
-  config_text::ForEachLine(bytes, [&](std::string_view line) {
+void KeyValueTable::ParseSpaced() {
+  ClearEntries();
+  entries_.reserve(LineCountOf(loadedBytes_));
+  config_text::ForEachLine(loadedBytes_, [&](std::string_view line) {
     if (config_text::IsComment(line)) return;
     const size_t blank = line.find(' ');
     if (blank == std::string_view::npos) {
-      Entries.Add(UpperStripped(line), std::string(Strip(line)));
+      Add(Strip(line), Strip(line));
       return;
     }
-    Entries.Add(UpperStripped(line.substr(0, blank)), std::string(Strip(line.substr(blank + 1))));
+    Add(Strip(line.substr(0, blank)), Strip(line.substr(blank + 1)));
   });
   Reindex();
 }
 
-const std::string* KeyValueTable::Find(std::string_view key, size_t* hint) const {
-  if (index_.empty()) return nullptr;
-  if (hint != nullptr && *hint < Entries.size() && firstOfKey_[*hint] &&
-      EqualsUpper(Entries.Pairs[*hint].first, key))
-    return &Entries.Pairs[(*hint)++].second;
+std::string KeyValueTable::KeyAt(size_t entry) const { return ombrix::ToUpper1252(KeyOf(entries_[entry])); }
+
+std::string_view KeyValueTable::ValueAt(size_t entry) const { return ValueOf(entries_[entry]); }
+
+std::optional<std::string_view> KeyValueTable::Find(std::string_view key, size_t* hint) const {
+  if (index_.empty()) return std::nullopt;
+  if (hint != nullptr && *hint < entries_.size() && firstOfKey_[*hint] &&
+      EqualsUpper(KeyOf(entries_[*hint]), key))
+    return ValueOf(entries_[(*hint)++]);
   const Slot& slot = index_[SlotOf(key, HashUpper(key))];
-  if (slot.entry == 0) return nullptr;
+  if (slot.entry == 0) return std::nullopt;
   if (hint != nullptr) *hint = slot.entry;
-  return &Entries.Pairs[slot.entry - 1].second;
+  return ValueOf(entries_[slot.entry - 1]);
 }
 
 std::string KeyValueTable::Lookup(std::string_view key) const {
-  const std::string* value = Find(key);
-  return value ? *value : std::string("NOT_FOUND");
+  const std::optional<std::string_view> value = Find(key);
+  return value ? std::string(*value) : std::string("NOT_FOUND");
 }

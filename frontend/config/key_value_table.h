@@ -3,11 +3,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "frontend/config/front_end_config.h"
 
 class KeyValueTable {
  public:
@@ -15,35 +14,53 @@ class KeyValueTable {
 
   // FileName := name, then LoadQuoted.
   void LoadByName(std::string name);
-  // Empties Entries and reads FileName in the quoted form (KEY "value"); when the fourth
+  // Empties the entries and reads FileName in the quoted form (KEY "value"); when the fourth
   // line read holds no double quote, reads the whole file again in the blank-separated
   // form. A file that cannot be opened leaves the table empty. A file whose bytes are those
   // the last load of the same form read keeps the table as that load left it.
   void LoadQuoted();
-  // Empties Entries and reads FileName in the blank-separated form (KEY value).
+  // Empties the entries and reads FileName in the blank-separated form (KEY value).
   void LoadSpaced();
   // The value of the first entry whose key equals `key` upper-cased (not stripped), or
   // "NOT_FOUND". Constant time.
   std::string Lookup(std::string_view key) const;
-  // The same value, or null when no key matches. `hint` (may be null) is for callers that
+  // The same value, or nullopt when no key matches. `hint` (may be null) is for callers that
   // look keys up in about the file's order: it holds the entry after the last one found and
   // is tried before the index.
-  const std::string* Find(std::string_view key, size_t* hint = nullptr) const;
+  std::optional<std::string_view> Find(std::string_view key, size_t* hint = nullptr) const;
 
-  // The pairs in file order, keys upper case; filled only by the loads.
-  StringTable Entries;
+  // The entries in file order, filled only by the loads: each one's key (stripped, upper
+  // case) and its value.
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  std::string KeyAt(size_t entry) const;
+  std::string_view ValueAt(size_t entry) const;
+
   std::string FileName;
 
  private:
   enum class Form { None, Quoted, Spaced };
+  // An entry's key (stripped, as written) and value, as places in loadedBytes_.
+  struct Entry {
+    uint32_t key = 0, keyLength = 0, value = 0, valueLength = 0;
+  };
 
+  // Empties the entries and the index; Clear also forgets the last load.
+  void ClearEntries();
   void Clear();
-  // Reads FileName and parses it in `form`, unless its bytes are the last load's in it.
+  // Appends an entry of two views into loadedBytes_.
+  void Add(std::string_view key, std::string_view value);
+  std::string_view KeyOf(const Entry& entry) const { return {loadedBytes_.data() + entry.key, entry.keyLength}; }
+  std::string_view ValueOf(const Entry& entry) const {
+    return {loadedBytes_.data() + entry.value, entry.valueLength};
+  }
+  // Reads FileName and parses it in `form`, unless its bytes are the last load's in it. A
+  // file of 4 GiB or more reads as one that cannot be opened.
   void Load(Form form);
-  // Parses `bytes` in the form into Entries (emptied first).
-  void ParseQuoted(const std::string& bytes);
-  void ParseSpaced(const std::string& bytes);
-  // Builds the index of Entries, keeping the first entry of each key.
+  // Parses loadedBytes_ in the form into the entries (emptied first).
+  void ParseQuoted();
+  void ParseSpaced();
+  // Builds the index of the entries, keeping the first entry of each key.
   void Reindex();
   // The slot of the index that holds `key` upper-cased (hash `hash`), or the empty slot
   // where it would go.
@@ -58,7 +75,8 @@ class KeyValueTable {
   std::vector<Slot> index_;
   // Whether each entry is the first of its key.
   std::vector<bool> firstOfKey_;
-  // What the last load read, and in which form.
+  std::vector<Entry> entries_;
+  // What the last load read (the entries' text), and in which form.
   std::string loadedBytes_;
   Form loadedForm_ = Form::None;
 };

@@ -94,9 +94,10 @@ void FillMainListWidget(bool picture) {
   size_t hint = 0;  // games and titles usually come in the same order
   for (int32_t i = 0; i < count; ++i) {
     const std::string& name = lists.GameNames.Get(i);
-    const std::string* title = enhanced ? &lists.EnhancedTitles.Get(i) : TitleDictionary.Find(name, &hint);
-    if (title == nullptr || *title == "NOT_FOUND") title = &name;
-    MainListAddItem(picture, name + suffix, *title);
+    std::optional<std::string_view> title =
+        enhanced ? std::string_view(lists.EnhancedTitles.Get(i)) : TitleDictionary.Find(name, &hint);
+    if (!title || *title == "NOT_FOUND") title = name;
+    MainListAddItem(picture, name + suffix, std::string(*title));
   }
   NoGamesFound = count == 0 ? 1 : 0;
 }

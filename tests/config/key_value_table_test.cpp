@@ -11,11 +11,18 @@ namespace {
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
+Pairs EntriesOf(const KeyValueTable& table) {
+  Pairs pairs;
+  for (size_t entry = 0; entry < table.size(); ++entry)
+    pairs.emplace_back(table.KeyAt(entry), std::string(table.ValueAt(entry)));
+  return pairs;
+}
+
 Pairs Load(const TempFolder& folder, std::string_view text) {
   KeyValueTable table;
   table.LoadByName(folder.Write("table.txt", text));
   EXPECT_EQ(table.FileName, "table.txt");
-  return table.Entries.Pairs;
+  return EntriesOf(table);
 }
 
 }  // namespace
@@ -64,15 +71,15 @@ TEST(KeyValueTable, Lookup) {
   // Looked up in file order with a hint: the same values, a later entry of a key never.
   size_t hint = 0;
   for (const char* key : {"pacman", "pacman", "\xc9t\xe9", "nope", "PACMAN", "\xe9t\xe9"}) {
-    const std::string* value = table.Find(key, &hint);
-    EXPECT_EQ(value ? *value : "NOT_FOUND", table.Lookup(key)) << key;
+    const auto value = table.Find(key, &hint);
+    EXPECT_EQ(value ? std::string(*value) : "NOT_FOUND", table.Lookup(key)) << key;
   }
   // A reload replaces everything; a missing file leaves the table empty.
   table.LoadByName("missing.txt");
-  EXPECT_TRUE(table.Entries.empty());
+  EXPECT_TRUE(table.empty());
   table.LoadByName(folder.Write("again.txt", "a \"1\"\n"));
   table.LoadByName(folder.root().string());  // a folder cannot be read
-  EXPECT_TRUE(table.Entries.empty());
+  EXPECT_TRUE(table.empty());
   EXPECT_EQ(table.Lookup("pacman"), "NOT_FOUND");
 }
 
@@ -90,7 +97,7 @@ TEST(KeyValueTable, ReloadsFollowTheFileBytesAndTheForm) {
   table.LoadSpaced();
   EXPECT_EQ(table.Lookup("b"), "\"3\"");
   table.LoadQuoted();
-  EXPECT_EQ(table.Entries.Pairs, (Pairs{{"A", "1"}, {"B", "3"}}));
+  EXPECT_EQ(EntriesOf(table), (Pairs{{"A", "1"}, {"B", "3"}}));
 }
 
 TEST(KeyValueTable, ManyEntries) {
@@ -98,11 +105,11 @@ TEST(KeyValueTable, ManyEntries) {
   std::string text;
   for (int i = 0; i < 50000; ++i) text += "game" + std::to_string(i) + " \"Title " + std::to_string(i) + "\"\r\n";
   TitleDictionary.LoadByName(folder.Write("big.txt", text));
-  EXPECT_EQ(TitleDictionary.Entries.size(), 50000u);
+  EXPECT_EQ(TitleDictionary.size(), 50000u);
   for (int i = 0; i < 50000; i += 997)
     EXPECT_EQ(TitleDictionary.Lookup("GAME" + std::to_string(i)), "Title " + std::to_string(i));
   TitleDictionary.LoadByName("");
-  EXPECT_TRUE(TitleDictionary.Entries.empty());
+  EXPECT_TRUE(TitleDictionary.empty());
 }
 
 TEST(KeyValueTable, BadInputNeverCrashes) {

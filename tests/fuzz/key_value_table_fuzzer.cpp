@@ -10,10 +10,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   KeyValueTable table;
   table.LoadByName(config_fuzz::WriteInput(data, size, "table.txt"));
   size_t hint = 0;
-  for (const auto& [key, value] : table.Entries.Pairs) {
-    const std::string* found = table.Find(key, &hint);
+  for (size_t entry = 0; entry < table.size(); ++entry) {
+    const std::string key = table.KeyAt(entry);
+    const auto found = table.Find(key, &hint);
     if (!found || *found != table.Lookup(key)) __builtin_trap();
-    table.Lookup(value);
+    table.Lookup(table.ValueAt(entry));
   }
   return 0;
 }
