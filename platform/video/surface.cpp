@@ -2,7 +2,9 @@
 #include "platform/video/surface.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <iterator>
 
 namespace ombrix::video {
@@ -92,7 +94,11 @@ Surface::Surface(int32_t width, int32_t height, uint32_t caps)
       // Rows padded to 16 bytes, as display drivers pad them.
       pitchPixels_((std::max(width, 1) + 7) & ~7),
       caps_(caps),
-      pixels_(static_cast<std::size_t>(pitchPixels_) * std::max(height, 1), 0) {}
+      pixels_(static_cast<uint16_t*>(std::calloc(static_cast<std::size_t>(pitchPixels_) * height_, sizeof(uint16_t)))) {
+  if (!pixels_) throw std::bad_alloc();
+}
+
+void Surface::FreePixels::operator()(uint16_t* pixels) const { std::free(pixels); }
 
 Surface::~Surface() = default;
 

@@ -147,9 +147,9 @@ class Surface {
 
   // Direct access to the pixels without a lock (tests, the display backend while it holds
   // no other lock). Row y of Height() rows.
-  uint16_t* Row(int32_t y) { return pixels_.data() + static_cast<std::size_t>(y) * pitchPixels_; }
+  uint16_t* Row(int32_t y) { return pixels_.get() + static_cast<std::size_t>(y) * pitchPixels_; }
   const uint16_t* Row(int32_t y) const {
-    return pixels_.data() + static_cast<std::size_t>(y) * pitchPixels_;
+    return pixels_.get() + static_cast<std::size_t>(y) * pitchPixels_;
   }
   uint16_t PixelAt(int32_t x, int32_t y) const { return Row(y)[x]; }
 
@@ -213,7 +213,11 @@ class Surface {
 
   int32_t width_, height_, pitchPixels_;
   uint32_t caps_;
-  std::vector<uint16_t> pixels_;
+  // Zeroed by calloc: pages of a large surface are mapped when first written or read.
+  struct FreePixels {
+    void operator()(uint16_t* pixels) const;
+  };
+  std::unique_ptr<uint16_t[], FreePixels> pixels_;
   mutable std::mutex mutex_;
   mutable std::condition_variable unlocked_;
   bool locked_ = false;
