@@ -2,13 +2,25 @@
 #include "common/text_lines.h"
 
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace ombrix {
 
+size_t CountLineFeeds(std::string_view text) {
+  size_t count = 0;
+  const char* end = text.data() + text.size();
+  for (const char* at = text.data(); at < end; ++at, ++count) {
+    at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
+    if (at == nullptr) break;
+  }
+  return count;
+}
+
 std::vector<std::string> SplitTextLines(std::string_view text) {
   std::vector<std::string> lines;
+  lines.reserve(CountLineFeeds(text) + 1);
   ForEachTextLine(text, [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }

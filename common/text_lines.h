@@ -27,6 +27,9 @@ void ForEachTextLine(std::string_view text, F&& f) {
   }
 }
 
+// The number of LF bytes in `text` (what bounds the lines of ForEachTextLine, less one).
+size_t CountLineFeeds(std::string_view text);
+
 // The lines of ForEachTextLine, copied.
 std::vector<std::string> SplitTextLines(std::string_view text);
 

@@ -2,9 +2,9 @@
 #include "frontend/config/key_value_table.h"
 
 #include <array>
-#include <cstring>
 
 #include "common/key_value_lines.h"
+#include "common/text_lines.h"
 #include "common/win_text.h"
 #include "frontend/config/config_text.h"
 
@@ -50,17 +50,6 @@ bool EqualsUpper(std::string_view key, std::string_view query) {
   for (size_t i = 0; i < query.size(); ++i)
     if (Upper(key[i]) != Upper(query[i])) return false;
   return true;
-}
-
-// Lines of a text, counted as the loads count them (an upper bound is enough).
-size_t LineCountOf(std::string_view bytes) {
-  size_t lines = 1;
-  const char* end = bytes.data() + bytes.size();
-  for (const char* at = bytes.data(); at < end; ++at, ++lines) {
-    at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
-    if (at == nullptr) break;
-  }
-  return lines;
 }
 
 }  // namespace
@@ -135,7 +124,7 @@ void KeyValueTable::Load(Form form) {
 
 void KeyValueTable::ParseQuoted() {
   ClearEntries();
-  entries_.reserve(LineCountOf(loadedBytes_));
+  entries_.reserve(ombrix::CountLineFeeds(loadedBytes_) + 1);
   int lineCount = 0;
   bool spaced = false;
   config_text::ForEachLine(loadedBytes_, [&](std::string_view line) {
@@ -161,7 +150,7 @@ void KeyValueTable::ParseQuoted() {
 
 void KeyValueTable::ParseSpaced() {
   ClearEntries();
-  entries_.reserve(LineCountOf(loadedBytes_));
+  entries_.reserve(ombrix::CountLineFeeds(loadedBytes_) + 1);
   config_text::ForEachLine(loadedBytes_, [&](std::string_view line) {
     if (config_text::IsComment(line)) return;
     const size_t blank = line.find(' ');

@@ -19,6 +19,11 @@ struct ListItemMap {
   int32_t GetCount() const { return Keys.Count(); }
   // Appends the pair (a duplicate key is added again); non-zero on success.
   int32_t Add(std::string key, std::string text);
+  // Room for `count` pairs.
+  void Reserve(size_t count) {
+    Keys.Reserve(count);
+    Texts.Reserve(count);
+  }
   void RemoveAll();
 };
 

@@ -74,6 +74,8 @@ void PreloadMarqueeList(const std::string& folder, const std::string& templateDi
 // The two main list widgets: `picture` names the picture list, else the text list.
 void MainListClear(bool picture);
 void MainListAddItem(bool picture, std::string key, std::string text);
+// Room for `count` more items, before adding them.
+void MainListReserve(bool picture, int32_t count);
 int32_t MainListCount(bool picture);
 // The key of item `index` (empty outside the list).
 std::string MainListItemKey(bool picture, int32_t index);

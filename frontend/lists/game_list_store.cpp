@@ -34,6 +34,13 @@ void StringArray::Add(std::string text) {
   }
 }
 
+void StringArray::Reserve(size_t count) {
+  try {
+    items_.reserve(count);
+  } catch (const std::bad_alloc&) {
+  }
+}
+
 void StringArray::Insert(int32_t index, std::string text) {
   if (index < 0 || index > Count()) {
     ReportBoundsError("Insert", index);

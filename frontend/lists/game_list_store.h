@@ -26,6 +26,8 @@ class StringArray {
   void Clear();
   // Append at the end.
   void Add(std::string text);
+  // Room for `count` entries without a new block (none when memory is short).
+  void Reserve(size_t count);
   // Insert before `index` (Count() appends); later entries move up one place.
   void Insert(int32_t index, std::string text);
   // Remove the entry at `index`; later entries move down one place.

@@ -92,6 +92,7 @@ void FillMainListWidget(bool picture) {
   const std::string suffix = "." + c.SNAPEXTENSION;
   const int32_t count = lists.GameNames.Count();
   size_t hint = 0;  // games and titles usually come in the same order
+  MainListReserve(picture, count);
   for (int32_t i = 0; i < count; ++i) {
     const std::string& name = lists.GameNames.Get(i);
     std::optional<std::string_view> title =

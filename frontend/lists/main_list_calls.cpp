@@ -5,6 +5,8 @@
 #include "frontend/display/text_list_view.h"
 #include "frontend/lists/activation_calls.h"
 
+#include <algorithm>
+
 void MainListClear(bool picture) {
   if (picture) {
     MainMarqueeList().ClearItems();
@@ -21,6 +23,11 @@ void MainListAddItem(bool picture, std::string key, std::string text) {
   } else {
     MainTextList().AddItem(std::move(key), std::move(text));
   }
+}
+
+void MainListReserve(bool picture, int32_t count) {
+  ListItemMap& items = picture ? MainMarqueeList().Items : MainTextList().Items;
+  items.Reserve(static_cast<size_t>(items.GetCount()) + static_cast<size_t>(std::max(count, 0)));
 }
 
 int32_t MainListCount(bool picture) {
