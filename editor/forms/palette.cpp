@@ -455,6 +455,8 @@ void TPalette::BuildActionPage() {
   g->addWidget(Caption("Action to perfom when click on this zone :", page), 0, 0);
   ComboBoxAction = Combo(Ctl::ComboBoxAction, page);
   FillEntries(ComboBoxAction, kActionEntries);
+  // No entry until a zone with an action is shown: a new zone has none.
+  ComboBoxAction->setCurrentIndex(-1);
   g->addWidget(ComboBoxAction, 1, 0);
   for (const char* note : {"NOTE : Clickzone works only with Horizontal Layouts",
                            "used  with Horizontal Screen Orientation."}) {

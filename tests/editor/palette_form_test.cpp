@@ -129,6 +129,23 @@ TEST(PaletteFill, TheContextualTabsShowTheirWholeCaptions) {
   }
 }
 
+// A click zone without an action shows no action: the combo does not offer "Go Next Game"
+// for a zone that the front end leaves without one.
+TEST(PaletteFill, AClickZoneWithoutActionShowsNone) {
+  PaletteWindow pw([](LayoutDocument& layout) {
+    TLayoutObject& zone = layout.Object(kClickZone1 + 1);
+    zone.visible = true;
+    zone.action.clear();
+  });
+  TPalette& p = pw.palette();
+  (*pw).SelectObject(kClickZone1 + 1);
+  EXPECT_EQ(p.ComboBoxAction->currentIndex(), -1);
+  EXPECT_TRUE(p.ComboBoxAction->currentText().isEmpty());
+  (*pw).SelectObject(kClickZone1);  // NEXTGAME
+  EXPECT_EQ(p.ComboBoxAction->currentIndex(), 0);
+  EXPECT_TRUE(ChangedLines(pw.original, SavedLines(*pw)).empty());
+}
+
 struct KeyCase {
   const char* name;
   int kind;
