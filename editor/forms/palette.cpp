@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -77,6 +79,10 @@ TPalette::TPalette(TEditorMain* editor)
   BuildTrajectoryContextPage();
   ConnectImmediateWrites();
   resize(309, 235);
+  layout->activate();  // the size the pages need, before the window is placed
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
   // FormCreate: the palette shows nothing until an object is selected.
   HideAllPages();
 }

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -144,6 +145,18 @@ TEST(PaletteFill, AClickZoneWithoutActionShowsNone) {
   (*pw).SelectObject(kClickZone1);  // NEXTGAME
   EXPECT_EQ(p.ComboBoxAction->currentIndex(), 0);
   EXPECT_TRUE(ChangedLines(pw.original, SavedLines(*pw)).empty());
+}
+
+// The palette opens centred on the screen, clear of the main window's top-left corner
+// where its menus are.
+TEST(PaletteFill, ThePaletteOpensCentredOnTheScreen) {
+  PaletteWindow pw;
+  TPalette& p = pw.palette();
+  QApplication::processEvents();
+  ASSERT_TRUE(p.isVisible());
+  const QRect screen = p.screen()->availableGeometry();
+  EXPECT_LE((p.frameGeometry().center() - screen.center()).manhattanLength(), 8)
+      << p.frameGeometry().x() << "," << p.frameGeometry().y();
 }
 
 struct KeyCase {
