@@ -149,6 +149,12 @@ QFont LayoutFont(const QString& face, uint8_t style) {
   return font;
 }
 
+QString FaceName(const QString& family) {
+  const qsizetype open = family.lastIndexOf(QLatin1String(" ["));
+  if (open <= 0 || !family.endsWith(QLatin1Char(']'))) return family;
+  return family.left(open);
+}
+
 // ---- Painter ----
 
 TObjectPainter::TObjectPainter(QImage& canvas, PictureCache& pictures)

@@ -113,6 +113,11 @@ int PixelsOfPoints(int points);
 // the desktop lists first).
 QFont LayoutFont(const QString& face, uint8_t style);
 
+// The face name of a font family as the font dialog gives it: a family the desktop has from
+// several foundries comes as "Nimbus Sans [urw]"; the layout names the face alone, as the
+// front end looks it up.
+QString FaceName(const QString& family);
+
 // Repaints the whole design canvas from the layout: the background, the layout area's
 // shadow and black area, the objects layer by layer (0 to 38, kind order within a layer),
 // the click zones once more on top, the selection frames, and the dashed yellow edge.

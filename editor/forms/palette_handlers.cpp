@@ -174,7 +174,7 @@ void TPalette::btChangeFontClick() {
   if (font.points > 0) dialog.setPointSize(font.points);
   if (!editor_->Prompts().ChooseFont(dialog)) return;
   // The dialog gives a size in points; the height in pixels is that size on the canvas.
-  font.face = FileText(dialog.family());
+  font.face = FileText(FaceName(dialog.family()));
   font.points = dialog.pointSize() > 0 ? dialog.pointSize() : dialog.pixelSize() * 72 / 96;
   font.pixels = dialog.pixelSize() > 0 ? dialog.pixelSize() : PixelsOfPoints(font.points);
   font.style = uint8_t((dialog.bold() ? kBold : 0) | (dialog.italic() ? kItalic : 0) |

@@ -347,6 +347,30 @@ TEST(PaletteEditing, PerRowFontsAndTheObjectsFont) {
   EXPECT_EQ(p.LabelFont->font().family().toStdString(), "DejaVu Sans Mono");
 }
 
+// A face the desktop has from two foundries is listed as "Nimbus Sans [urw]": the layout
+// keeps the face's own name, the one the front end finds it by.
+TEST(PaletteEditing, AFontChosenWithItsFoundryKeepsTheFaceName) {
+  PaletteWindow pw;
+  TPalette& p = pw.palette();
+  TLayoutObject& list = (*pw).Layout().Object(kListTxt);
+  (*pw).SelectObject(kListTxt);
+  p.PageControl->setCurrentIndex(kPageFont);
+  QFont urw(QStringLiteral("Nimbus Sans [urw]"));
+  urw.setPointSize(12);
+  pw.w.prompts().fonts = {urw};
+  p.btChangeFont->click();
+  EXPECT_EQ(list.fontname, "Nimbus Sans");
+
+  p.CheckBoxFontdef->setChecked(true);
+  Choose(p.ComboBoxItemNumber, 0);
+  QFont narrow(QStringLiteral("Nimbus Sans Narrow [UKWN]"));
+  narrow.setPointSize(12);
+  pw.w.prompts().fonts = {narrow};
+  p.btChangeFont->click();
+  EXPECT_EQ(list.itemFontNames[0], "Nimbus Sans Narrow");
+  EXPECT_EQ(list.listfontdefinitions.substr(0, 28), "12,16,16777215,Nimbus Sans N");
+}
+
 // A layout object without a face name: the front end draws it in "Arial" (the font mapper's
 // choice for no name), and so do the sample, the font dialog and the canvas, whatever family
 // the desktop happens to list first.
