@@ -39,6 +39,17 @@ std::vector<std::string> ObjectLines(TEditorMain& window) {
   return lines;
 }
 
+// The image1_left line of a layout file as the editor writes it (3,828 scrambled lines).
+std::string SavedImage1Left(const std::string& text) {
+  const std::vector<std::string> lines = ombrix::SplitTextLines(text);
+  const std::size_t index = 6 + 98 * kImage1 + 3;
+  EXPECT_EQ(lines.size(), 3828u);
+  if (lines.size() <= index) return {};
+  std::string line = lines[index];
+  ombrix::UnscrambleLine(line, ombrix::LayoutShiftB(uint32_t(index)));
+  return line;
+}
+
 // Which commands work: without a layout only New, Load and the two trajectory starts.
 void ExpectLayoutCommands(TEditorMain& w, bool open) {
   EXPECT_TRUE(w.New1->isEnabled());
@@ -127,11 +138,7 @@ TEST(EditorMainForm, SaveWritesLayoutCfgInTheLayoutFolderAndSaysDone) {
   for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
     layouts += entry.path().extension() == ".cfg";
   EXPECT_EQ(layouts, 1);
-  const std::vector<std::string> lines = ombrix::SplitTextLines(folder.Read("Layout.cfg"));
-  ASSERT_EQ(lines.size(), 3828u);
-  std::string line = lines[6 + 98 * kImage1 + 3];  // image1_left
-  ombrix::UnscrambleLine(line, ombrix::LayoutShiftB(uint32_t(6 + 98 * kImage1 + 3)));
-  EXPECT_EQ(line, "image1_left=321");
+  EXPECT_EQ(SavedImage1Left(folder.Read("Layout.cfg")), "image1_left=321");
 }
 
 // Started from a shell with a path relative to its folder: the open makes the layout folder
@@ -151,11 +158,7 @@ TEST(EditorMainForm, ARelativePathOpensAndSavesInItsFolder) {
     EXPECT_TRUE(w.prompts().errors.empty());
   }
   ombrix::fs::SetCurrentFolder(before);
-  const std::vector<std::string> lines = ombrix::SplitTextLines(folder.Read("Sub/Layout.cfg"));
-  ASSERT_EQ(lines.size(), 3828u);
-  std::string line = lines[6 + 98 * kImage1 + 3];  // image1_left
-  ombrix::UnscrambleLine(line, ombrix::LayoutShiftB(uint32_t(6 + 98 * kImage1 + 3)));
-  EXPECT_EQ(line, "image1_left=321");
+  EXPECT_EQ(SavedImage1Left(folder.Read("Sub/Layout.cfg")), "image1_left=321");
 }
 
 TEST(EditorMainForm, AFailedOpenLeavesTheOpenLayoutItsFolderAndTheCurrentFolder) {
