@@ -79,7 +79,6 @@ TPalette::TPalette(TEditorMain* editor)
   BuildTrajectoryContextPage();
   ConnectImmediateWrites();
   resize(309, 235);
-  layout->activate();  // the size the pages need, before the window is placed
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }

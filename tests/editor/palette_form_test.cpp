@@ -147,7 +147,7 @@ TEST(PaletteFill, AClickZoneWithoutActionShowsNone) {
   EXPECT_TRUE(ChangedLines(pw.original, SavedLines(*pw)).empty());
 }
 
-// The palette opens centred on the screen, clear of the main window's top-left corner
+// The palette opens at its own size centred on the screen, clear of the main window's top-left corner
 // where its menus are.
 TEST(PaletteFill, ThePaletteOpensCentredOnTheScreen) {
   PaletteWindow pw;
@@ -157,6 +157,7 @@ TEST(PaletteFill, ThePaletteOpensCentredOnTheScreen) {
   const QRect screen = p.screen()->availableGeometry();
   EXPECT_LE((p.frameGeometry().center() - screen.center()).manhattanLength(), 8)
       << p.frameGeometry().x() << "," << p.frameGeometry().y();
+  EXPECT_EQ(p.size(), QSize(309, 235));
 }
 
 struct KeyCase {
