@@ -19,9 +19,6 @@ using namespace ombrix::editor;
 
 namespace {
 
-bool IsClickZone(int kind) { return kind >= kClickZone1 && kind < kImage1; }
-bool IsReflection(int kind) { return kind >= kReflection1 && kind < kObjectCount; }
-
 // The built-in pictures of the object list.
 enum class ListIcon { NotDefined, NotVisible, TextList, PictureList, ClickZone, Reflection };
 
@@ -86,7 +83,7 @@ QString RowCaption(int kind, const QString& entryText) {
     case kLayout: return QStringLiteral("Layout/Video");
     default: break;
   }
-  if (kind >= kImage1 && kind < kImage1 + 7) return QStringLiteral("Image%1/Video").arg(kind - kImage1 + 1);
+  if (IsImage(kind)) return QStringLiteral("Image%1/Video").arg(kind - kImage1 + 1);
   return entryText;
 }
 

@@ -417,9 +417,6 @@ void TObjectPainter::DrawSelectionFrame(const TLayoutObject& object) {
 
 namespace {
 
-bool IsClickZone(int kind) { return kind >= kClickZone1 && kind < kImage1; }
-bool IsReflection(int kind) { return kind >= kReflection1 && kind < kObjectCount; }
-
 // A list's first draw gives it its default selection picture.
 void GiveDefaultSelection(TLayoutObject& object, int kind) {
   if (object.selectionfilename.size() >= 3) return;

@@ -33,6 +33,10 @@ enum ObjectKind : int {
   kReflection1 = 32, // to 38
 };
 
+constexpr bool IsClickZone(int kind) { return kind >= kClickZone1 && kind < kImage1; }
+constexpr bool IsImage(int kind) { return kind >= kImage1 && kind < kScrollText1; }
+constexpr bool IsReflection(int kind) { return kind >= kReflection1 && kind < kObjectCount; }
+
 // A rectangle of layout pixels: left and top inside, right and bottom outside.
 struct ItemRect {
   int32_t left = 0, top = 0, right = 0, bottom = 0;

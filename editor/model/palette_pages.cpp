@@ -29,9 +29,6 @@ constexpr PageRow kPageTable[kPageCount] = {
     {kPageTrajectoryContext, /*         */ "x" "." "." "." "." "x" "x"},
 };
 
-bool IsClickZone(int kind) { return kind >= kClickZone1 && kind < kImage1; }
-bool IsImage(int kind) { return kind >= kImage1 && kind < kScrollText1; }
-bool IsReflection(int kind) { return kind >= kReflection1 && kind < kObjectCount; }
 bool IsList(int kind) { return kind == kListTxt || kind == kList; }
 
 }  // namespace
