@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QPainter>
+#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <algorithm>
 
@@ -128,6 +131,34 @@ QString PathDisplay(const std::string& path) {
 QString ChooseFileToOpen(QWidget* owner, const QString& caption, const QString& folder, const QString& filter) {
   if (Chooser()) return Chooser()(owner, caption, folder, filter);
   return QFileDialog::getOpenFileName(owner, caption, folder, filter);
+}
+
+QString ChooseProgramToOpen(QWidget* owner, const QString& caption, const QString& folder, const QString& filter) {
+  if (Chooser()) return Chooser()(owner, caption, folder, filter);
+  QFileDialog dialog(owner, caption, folder, filter);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  ListProgramsOnly(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
+}
+
+void ListProgramsOnly(QFileDialog& dialog) {
+  // The file model's own executable filter lists nothing (it filters before it knows a
+  // file's permissions): the dialog's view goes through this proxy instead.
+  class ProgramsOnly : public QSortFilterProxyModel {
+   public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+   protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+      const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+      if (files == nullptr) return true;
+      const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+      return info.isDir() || info.isExecutable();
+    }
+  };
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setProxyModel(new ProgramsOnly(&dialog));
 }
 
 QString ChooseFileToSave(QWidget* owner, const QString& caption, const QString& folder, const QString& filter) {

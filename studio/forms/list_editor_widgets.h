@@ -14,6 +14,7 @@
 #include "studio/model/gauge.h"
 
 class QAbstractItemView;
+class QFileDialog;
 class QListView;
 class QTableView;
 
@@ -87,6 +88,11 @@ QString PathDisplay(const std::string& path);
 QString ChooseFileToOpen(QWidget* owner, const QString& caption, const QString& folder, const QString& filter);
 using FileChooser = std::function<QString(QWidget* owner, const QString& caption, const QString& folder,
                                           const QString& filter)>;
+// A program to open, as ChooseFileToOpen, in a dialog that lists the folders and every
+// executable file (ListProgramsOnly): `filter` only names what it shows.
+QString ChooseProgramToOpen(QWidget* owner, const QString& caption, const QString& folder, const QString& filter);
+// Makes a file dialog list folders and executable files only: Linux programs have no ".exe".
+void ListProgramsOnly(QFileDialog& dialog);
 // A file to save, as ChooseFileToOpen (the same chooser stands in for it in tests).
 QString ChooseFileToSave(QWidget* owner, const QString& caption, const QString& folder, const QString& filter);
 // The chooser ChooseFileToOpen and ChooseFileToSave use; an empty function means the real

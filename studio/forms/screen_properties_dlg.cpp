@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "studio/forms/folder_browser.h"
+#include "studio/forms/list_editor_widgets.h"
 #include "studio/forms/option_controls.h"
 #include "studio/forms/qt_prompts.h"
 #include "studio/model/file_error.h"
@@ -183,9 +184,8 @@ TSimplePropertiesDlg::TSimplePropertiesDlg(QWidget* parent) : QDialog(parent) {
 
   connect(ComboBoxEmulator, &QComboBox::activated, this, [this] { ComboBoxEmulatorChange(); });
   connect(btbrowseemu, &QPushButton::clicked, this, [this] {
-    // Linux programs have no extension: every file is offered after the Part's two kinds.
     const QString file =
-        ChooseOpenFile(this, QStringLiteral("executable|*.exe|Batch File|*.bat|All files|*"));
+        ChooseProgramToOpen(this, QString(), QString(), QStringLiteral("executable (*)"));
     if (!file.isEmpty()) SetFieldPath(EditEmulator, file);
   });
   connect(btbrowserom, &QPushButton::clicked, this,

@@ -1,14 +1,21 @@
 // The screen properties dialogs: what a jukebox hides, a template chosen in the list, the
-// layout chooser, a number that is not one.
+// emulator's program dialog, the layout chooser, a number that is not one.
 #include "studio/forms/screen_properties_dlg.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
 
 #include "studio/model/key_value_file.h"
 #include "tests/studio/studio_test_support.h"
@@ -88,6 +95,56 @@ TEST(SimplePropertiesDlg, ATemplateChosenInTheListFillsTheFieldsAndTheWrapperBox
   EXPECT_EQ(GetKeyFromFile(file, "EMUTYPE"), "_[Others]_");
   EXPECT_EQ(GetKeyFromFile(file, "MAMEEXE"), "/usr/games/mame");
   EXPECT_EQ(GetKeyFromFile(file, "QuoteParams"), "YES");
+}
+
+// The names the open file dialog lists, once its folder is read (up to five seconds).
+QStringList ListedNames(QFileDialog* dialog) {
+  QStringList names;
+  auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+  for (int wait = 0; view != nullptr && wait < 100 && names.isEmpty(); ++wait) {
+    QTest::qWait(50);
+    const QModelIndex root = view->rootIndex();
+    for (int row = 0; row < view->model()->rowCount(root); ++row)
+      names << view->model()->index(row, 0, root).data().toString();
+  }
+  return names;
+}
+
+TEST(SimplePropertiesDlg, TheEmulatorButtonListsTheFolderPrograms) {
+  Folders f("props_programs");
+  const std::filesystem::path games = f.dir / "games";
+  WriteBytes(games / "mame", "#!/bin/sh\n");
+  std::filesystem::permissions(games / "mame", std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+  WriteBytes(games / "readme.txt", "notes\n");
+  WriteBytes(games / "setup.exe", "");
+  TSimplePropertiesDlg dlg;
+  dlg.Setup("Mame.LIST.CFG", "Mame", f.Project(), f.Studio());
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(games.string()));
+  QStringList listed;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      if (dialog == nullptr || !dialog->isVisible()) continue;
+      timer.stop();
+      listed = ListedNames(dialog);
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (name == nullptr) {
+        ADD_FAILURE() << "no file name field";
+        dialog->reject();
+        return;
+      }
+      name->setText(QStringLiteral("mame"));
+      QTest::keyClick(name, Qt::Key_Return);
+    }
+  });
+  timer.start(20);
+  dlg.btbrowseemu->click();
+  QDir::setCurrent(before);
+  // Linux programs have no ".exe": the emulator is listed, a plain file is not.
+  EXPECT_EQ(listed.join(QLatin1Char(',')).toStdString(), "mame");
+  EXPECT_EQ(dlg.EditEmulator->text().toStdString(), (games / "mame").string());
 }
 
 TEST(SimplePropertiesDlg, AnOrientationThatIsNotANumberIsNotShown) {

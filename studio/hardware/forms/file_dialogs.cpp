@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileDialog>
 
+#include "studio/forms/list_editor_widgets.h"
+
 namespace ombrix::hardware {
 namespace {
 
@@ -17,11 +19,7 @@ QString RunDialog(QWidget* owner, const FileDialogRequest& request) {
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilter(request.filter);
-  if (request.executables) {
-    // Linux programs have no ".exe": every executable file is listed.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
-  }
+  if (request.executables) studio::ListProgramsOnly(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();
 }
