@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/face_aliases.h"
 #include "common/win_text.h"
 #include "editor/model/canvas_geometry.h"
 #include "editor/model/editor_error.h"
@@ -142,6 +143,11 @@ int PixelsOfPoints(int points) { return (points * 96 + 36) / 72; }
 
 QFont LayoutFont(const QString& face, uint8_t style) {
   QFont font(face.isEmpty() ? QStringLiteral("Arial") : face);
+  // A missing face that the front end draws in a stand-in is drawn in it here too.
+  const QByteArray name = face.toLatin1();
+  const std::string_view standIn =
+      ombrix::StandInForMissingFace(std::string_view(name.constData(), std::size_t(name.size())));
+  if (!standIn.empty()) font.setFamilies({face, QString::fromLatin1(standIn.data(), qsizetype(standIn.size()))});
   font.setBold(style & kBold);
   font.setItalic(style & kItalic);
   font.setUnderline(style & kUnderline);

@@ -110,7 +110,8 @@ int PixelsOfPoints(int points);
 
 // A layout's font: the face it names with the style bits of `fontStyle` (kBold...). No name
 // is the font mapper's choice, "Arial", as the front end takes it (never whichever family
-// the desktop lists first).
+// the desktop lists first); a missing face that the front end draws in a stand-in
+// ("Impact") falls back to that stand-in here too.
 QFont LayoutFont(const QString& face, uint8_t style);
 
 // The face name of a font family as the font dialog gives it: a family the desktop has from

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "common/face_aliases.h"
 #include "common/win_text.h"
 #include "platform/video/font_faces.h"
 
@@ -45,6 +46,35 @@ std::string FamilyFor(std::string_view face, uint32_t pitchAndFamily) {
   return std::string(face);
 }
 
+// The installed face fontconfig picks for a family.
+FaceFile MatchFace(std::string_view family, bool bold, bool italic) {
+  FaceFile result;
+  if (!FcInit()) return result;
+  FcPattern* pattern = FcPatternCreate();
+  const std::string name(family);
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult outcome;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &outcome);
+  if (match != nullptr) {
+    FcChar8* file = nullptr;
+    FcChar8* matchedFamily = nullptr;
+    int index = 0;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+      result.file = reinterpret_cast<const char*>(file);
+    if (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch)
+      result.family = reinterpret_cast<const char*>(matchedFamily);
+    if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) result.index = index;
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pattern);
+  return result;
+}
+
 // Orders cache keys; looked up by a view of the face name so a hit copies no string.
 struct FaceKeyLess {
   using is_transparent = void;
@@ -72,31 +102,11 @@ const FaceFile& FindFaceFile(std::string_view face, int32_t weight, bool italic,
   if (found != cache.end()) return found->second;
   Key key{std::string(face), bold, italic, family};
 
-  FaceFile result;
-  if (FcInit()) {
-    FcPattern* pattern = FcPatternCreate();
-    const std::string family = FamilyFor(face, pitchAndFamily);
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult outcome;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &outcome);
-    if (match != nullptr) {
-      FcChar8* file = nullptr;
-      FcChar8* matchedFamily = nullptr;
-      int index = 0;
-      if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
-        result.file = reinterpret_cast<const char*>(file);
-      if (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch)
-        result.family = reinterpret_cast<const char*>(matchedFamily);
-      if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) result.index = index;
-      FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-  }
+  const std::string name = FamilyFor(face, pitchAndFamily);
+  FaceFile result = MatchFace(name, bold, italic);
+  // A missing face with a stand-in: the stand-in, not fontconfig's substitute.
+  const std::string_view standIn = StandInForMissingFace(name);
+  if (!standIn.empty() && !EqualsNoCase(result.family, name)) result = MatchFace(standIn, bold, italic);
   return cache.emplace(std::move(key), std::move(result)).first->second;
 }
 

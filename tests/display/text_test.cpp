@@ -60,6 +60,10 @@ TEST(Text, WindowsFacesResolveToInstalledMetricCompatibleFaces) {
     EXPECT_FALSE(face.file.empty());
   }
   // A face that does not exist still gives an installed one.
+  // Impact where it is installed, else its stand-in: never fontconfig's "fantasy" substitute
+  // (a dingbats face on many desktops).
+  const std::string impact = video::ResolveFontFace("Impact").family;
+  EXPECT_TRUE(impact == "Impact" || impact == "DejaVu Sans") << impact;
   EXPECT_FALSE(video::ResolveFontFace("No Such Face 123").file.empty());
   EXPECT_EQ(video::ResolveFontFace("", 0, false, 0x22).family, "Liberation Sans");
 }

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -384,6 +385,19 @@ TEST(PaletteEditing, AnObjectWithoutAFaceNameShowsArial) {
   p.btChangeFont->click();  // and left with Cancel
   ASSERT_EQ(pw.w.prompts().fontsOffered.size(), 1u);
   EXPECT_EQ(QFontInfo(pw.w.prompts().fontsOffered[0]).family().toStdString(), arial.toStdString());
+}
+
+// "impact" where it is missing: the front end draws its stand-in DejaVu Sans, and so do the
+// canvas and the palette's sample, never the desktop's "fantasy" substitute (a dingbats face
+// on many desktops).
+TEST(PaletteEditing, AMissingImpactShowsTheFrontEndsStandIn) {
+  const std::string impact = QFontDatabase::hasFamily(QStringLiteral("Impact")) ? "Impact" : "DejaVu Sans";
+  PaletteWindow pw([](LayoutDocument& layout) { layout.Object(kInfo).fontname = "impact"; });
+  TPalette& p = pw.palette();
+  (*pw).SelectObject(kInfo);
+  EXPECT_EQ(QFontInfo(p.LabelFont->font()).family().toStdString(), impact);
+  EXPECT_EQ(QFontInfo(LayoutFont(QStringLiteral("Impact"), kBold)).family().toStdString(), impact);
+  EXPECT_EQ(LayoutFont(QStringLiteral("DejaVu Serif"), 0).families(), QStringList{QStringLiteral("DejaVu Serif")});
 }
 
 TEST(PaletteEditing, MasksAndScrollingExcludeEachOther) {
