@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "editor/forms/layout_painter.h"
+
 namespace {
 
 class RowDelegate : public QStyledItemDelegate {
@@ -37,10 +39,8 @@ TObjectListBox::TObjectListBox(QWidget* parent) : QListWidget(parent) {
 }
 
 QFont TObjectListBox::CaptionFont() {
-  // Fontconfig's own substitute for a missing Impact is the "fantasy" family, which on
-  // many desktops is a dingbats face; the family list is tried in order before that.
-  QFont font;
-  font.setFamilies({QStringLiteral("impact"), QStringLiteral("DejaVu Sans")});
+  // A missing Impact falls back to its stand-in, as in a layout's fonts.
+  QFont font = ombrix::editor::LayoutFont(QStringLiteral("impact"), 0);
   font.setPointSize(10);
   return font;
 }
