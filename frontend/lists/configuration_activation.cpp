@@ -27,6 +27,7 @@
 #include "frontend/scripting/scripting_services.h"
 #include "platform/devices/ledwiz.h"
 #include "platform/fs/fs.h"
+#include "platform/video/text.h"
 #include "platform/win/clock.h"
 #include "platform/win/debug_output.h"
 
@@ -229,6 +230,8 @@ int ActivateConfiguration(std::string name) {
   c.ResetDefaults();
   c.FileName = name;
   if (!c.ReadConfigFile()) return FailSwitch(previous);
+  // The screen's texts need fonts: the font configuration is read meanwhile.
+  ombrix::video::PrepareFonts();
 
   LayoutHasSubfolders = 0;
   for (const auto& found : ombrix::fs::FindFiles(c.TEMPLATEDIR + "*.*")) {

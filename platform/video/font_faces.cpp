@@ -2,14 +2,19 @@
 // alias mapped to metric-compatible free faces.
 #include <fontconfig/fontconfig.h>
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <tuple>
 
 #include "common/face_aliases.h"
 #include "common/win_text.h"
 #include "platform/video/font_faces.h"
+#include "platform/video/text.h"
 
 namespace ombrix::video {
 
@@ -46,10 +51,33 @@ std::string FamilyFor(std::string_view face, uint32_t pitchAndFamily) {
   return std::string(face);
 }
 
+// The configuration read by PrepareFonts' thread. Never destroyed: the thread may still be
+// reading when the process ends.
+struct Preparation {
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool running = false;
+};
+
+Preparation& FontPreparation() {
+  static Preparation* preparation = new Preparation;
+  return *preparation;
+}
+
+// FcInit, once a preparation that is running has finished.
+bool InitFontConfig() {
+  Preparation& preparation = FontPreparation();
+  {
+    std::unique_lock lock(preparation.mutex);
+    preparation.finished.wait(lock, [&] { return !preparation.running; });
+  }
+  return FcInit();
+}
+
 // The installed face fontconfig picks for a family.
 FaceFile MatchFace(std::string_view family, bool bold, bool italic) {
   FaceFile result;
-  if (!FcInit()) return result;
+  if (!InitFontConfig()) return result;
   FcPattern* pattern = FcPatternCreate();
   const std::string name(family);
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
@@ -90,6 +118,26 @@ struct FaceKeyLess {
 };
 
 }  // namespace
+
+void PrepareFonts() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  Preparation& preparation = FontPreparation();
+  preparation.running = true;
+  try {
+    std::thread([&preparation] {
+      FcInit();
+      {
+        std::lock_guard lock(preparation.mutex);
+        preparation.running = false;
+      }
+      preparation.finished.notify_all();
+    }).detach();
+  } catch (const std::system_error&) {
+    preparation.running = false;  // no thread: the first font reads the configuration
+  }
+}
 
 const FaceFile& FindFaceFile(std::string_view face, int32_t weight, bool italic,
                              uint32_t pitchAndFamily) {

@@ -56,6 +56,11 @@ using FontPtr = std::unique_ptr<Font, FontDeleter>;
 // Never null: a face that does not exist gives the nearest installed one.
 FontPtr CreateFont(const FontSpec& spec);
 
+// Starts reading the system's font configuration on a thread of its own, for a program that
+// will soon make fonts: the first font made waits for it instead of reading it then. Later
+// calls do nothing.
+void PrepareFonts();
+
 // The family name and file of the installed face that a requested face resolves to.
 struct ResolvedFace {
   std::string family;
