@@ -1,6 +1,7 @@
 // Windows C runtime text behaviour on 8-bit text.
 #include "common/win_text.h"
 
+#include <array>
 #include <limits>
 
 namespace ombrix {
@@ -52,17 +53,40 @@ char LowerChar1252(char c) {
   }
 }
 
+namespace {
+
+// Each byte's case, as UpperChar1252 and LowerChar1252 give it.
+template <char (*Map)(char)>
+const std::array<char, 256>& CaseTable() {
+  static const std::array<char, 256> table = [] {
+    std::array<char, 256> cases{};
+    for (int c = 0; c < 256; ++c) cases[static_cast<size_t>(c)] = Map(static_cast<char>(c));
+    return cases;
+  }();
+  return table;
+}
+
+template <char (*Map)(char)>
+void MapInPlace(std::string& text) {
+  const std::array<char, 256>& table = CaseTable<Map>();
+  for (char& c : text) c = table[static_cast<unsigned char>(c)];
+}
+
+}  // namespace
+
 std::string ToUpper1252(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = UpperChar1252(c);
+  MapInPlace<UpperChar1252>(out);
   return out;
 }
 
 std::string ToLower1252(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = LowerChar1252(c);
+  MapInPlace<LowerChar1252>(out);
   return out;
 }
+
+void LowerInPlace1252(std::string& text) { MapInPlace<LowerChar1252>(text); }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

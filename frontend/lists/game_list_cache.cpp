@@ -85,8 +85,7 @@ bool LoadGameListCache() {
   if (c.MULTIEXTENSION == "YES" && (!haveExtensions || extensions.size() != gameCount)) return false;
 
   lines.erase(lines.begin(), lines.begin() + kHeaderLines);
-  for (std::string& name : lines)
-    for (char& ch : name) ch = ombrix::LowerChar1252(ch);
+  for (std::string& name : lines) ombrix::LowerInPlace1252(name);
   GameListStore.GameNames.Assign(std::move(lines));
   if (haveExtensions) GameListStore.GameExtensions.Assign(std::move(extensions));
   return true;
