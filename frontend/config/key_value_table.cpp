@@ -2,6 +2,8 @@
 #include "frontend/config/key_value_table.h"
 
 #include <array>
+#include <system_error>
+#include <utility>
 
 #include "common/key_value_lines.h"
 #include "common/text_lines.h"
@@ -101,24 +103,66 @@ void KeyValueTable::Add(std::string_view key, std::string_view value) {
                       static_cast<uint32_t>(value.data() - base), static_cast<uint32_t>(value.size())});
 }
 
+KeyValueTable::~KeyValueTable() { Join(); }
+
+KeyValueTable::KeyValueTable(KeyValueTable&& other) noexcept { *this = std::move(other); }
+
+KeyValueTable& KeyValueTable::operator=(KeyValueTable&& other) noexcept {
+  if (this == &other) return *this;
+  Join();
+  other.Join();
+  parseError_ = std::exchange(other.parseError_, nullptr);
+  FileName = std::move(other.FileName);
+  index_ = std::move(other.index_);
+  firstOfKey_ = std::move(other.firstOfKey_);
+  entries_ = std::move(other.entries_);
+  loadedBytes_ = std::move(other.loadedBytes_);
+  loadedForm_ = other.loadedForm_;
+  other.Clear();
+  return *this;
+}
+
 void KeyValueTable::LoadByName(std::string name) {
   FileName = std::move(name);
   LoadQuoted();
+}
+
+void KeyValueTable::LoadByNameMeanwhile(std::string name) {
+  Wait();
+  FileName = std::move(name);
+  if (!ReadChanged(Form::Quoted)) return;
+  try {
+    parser_ = std::thread([this] {
+      try {
+        ParseQuoted();
+      } catch (...) {
+        parseError_ = std::current_exception();
+      }
+    });
+  } catch (const std::system_error&) {
+    ParseQuoted();
+  }
 }
 
 void KeyValueTable::LoadQuoted() { Load(Form::Quoted); }
 
 void KeyValueTable::LoadSpaced() { Load(Form::Spaced); }
 
-void KeyValueTable::Load(Form form) {
+bool KeyValueTable::ReadChanged(Form form) {
   std::string bytes;
   if (!config_text::ReadWholeFile(FileName, bytes) || bytes.size() > UINT32_MAX) {
     Clear();
-    return;
+    return false;
   }
-  if (loadedForm_ == form && bytes == loadedBytes_) return;
+  if (loadedForm_ == form && bytes == loadedBytes_) return false;
   loadedBytes_ = std::move(bytes);
   loadedForm_ = form;
+  return true;
+}
+
+void KeyValueTable::Load(Form form) {
+  Wait();
+  if (!ReadChanged(form)) return;
   form == Form::Quoted ? ParseQuoted() : ParseSpaced();
 }
 
@@ -163,11 +207,18 @@ void KeyValueTable::ParseSpaced() {
   Reindex();
 }
 
-std::string KeyValueTable::KeyAt(size_t entry) const { return ombrix::ToUpper1252(KeyOf(entries_[entry])); }
+std::string KeyValueTable::KeyAt(size_t entry) const {
+  Wait();
+  return ombrix::ToUpper1252(KeyOf(entries_[entry]));
+}
 
-std::string_view KeyValueTable::ValueAt(size_t entry) const { return ValueOf(entries_[entry]); }
+std::string_view KeyValueTable::ValueAt(size_t entry) const {
+  Wait();
+  return ValueOf(entries_[entry]);
+}
 
 std::optional<std::string_view> KeyValueTable::Find(std::string_view key, size_t* hint) const {
+  Wait();
   if (index_.empty()) return std::nullopt;
   if (hint != nullptr && *hint < entries_.size() && firstOfKey_[*hint] &&
       EqualsUpper(KeyOf(entries_[*hint]), key))

@@ -3,17 +3,27 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
 #include <vector>
 
 class KeyValueTable {
  public:
   KeyValueTable() = default;
+  // A parse still running is waited for first.
+  ~KeyValueTable();
+  KeyValueTable(KeyValueTable&& other) noexcept;
+  KeyValueTable& operator=(KeyValueTable&& other) noexcept;
 
   // FileName := name, then LoadQuoted.
   void LoadByName(std::string name);
+  // As LoadByName, the file read now and its lines parsed on a thread of their own: every
+  // other call on the table waits for them (main thread only).
+  void LoadByNameMeanwhile(std::string name);
   // Empties the entries and reads FileName in the quoted form (KEY "value"); when the fourth
   // line read holds no double quote, reads the whole file again in the blank-separated
   // form. A file that cannot be opened leaves the table empty. A file whose bytes are those
@@ -31,8 +41,11 @@ class KeyValueTable {
 
   // The entries in file order, filled only by the loads: each one's key (stripped, upper
   // case) and its value.
-  size_t size() const { return entries_.size(); }
-  bool empty() const { return entries_.empty(); }
+  size_t size() const {
+    Wait();
+    return entries_.size();
+  }
+  bool empty() const { return size() == 0; }
   std::string KeyAt(size_t entry) const;
   std::string_view ValueAt(size_t entry) const;
 
@@ -45,6 +58,18 @@ class KeyValueTable {
     uint32_t key = 0, keyLength = 0, value = 0, valueLength = 0;
   };
 
+  // Joins the parse thread, when one runs; Wait then throws what the parse threw (memory
+  // running out), as a parse on this thread would have.
+  void Join() const {
+    if (parser_.joinable()) parser_.join();
+  }
+  void Wait() const {
+    Join();
+    if (parseError_) std::rethrow_exception(std::exchange(parseError_, nullptr));
+  }
+  // Reads FileName; false (the table emptied) when it cannot be read, or when it holds the
+  // bytes the last load of `form` read. Otherwise the bytes are kept for the parse.
+  bool ReadChanged(Form form);
   // Empties the entries and the index; Clear also forgets the last load.
   void ClearEntries();
   void Clear();
@@ -79,6 +104,9 @@ class KeyValueTable {
   // What the last load read (the entries' text), and in which form.
   std::string loadedBytes_;
   Form loadedForm_ = Form::None;
+  // The parse LoadByNameMeanwhile started, and what it threw.
+  mutable std::thread parser_;
+  mutable std::exception_ptr parseError_;
 };
 
 // Game name -> display title (DICTIONNARY, or METADATADIR "fulllist.txt").

@@ -316,7 +316,8 @@ int ActivateConfiguration(std::string name) {
     TextListPageSize = c.LISTTXT_NBITEMS;
   }
   if (ombrix::fs::FileExists(name + ".layoutmap")) LayoutMap.LoadByName(name + ".layoutmap");
-  TitleDictionary.LoadByName(!c.DICTIONNARY.empty() ? c.DICTIONNARY : c.METADATADIR + "fulllist.txt");
+  // Parsed while the display and the lists are set up; its first use waits for it.
+  TitleDictionary.LoadByNameMeanwhile(!c.DICTIONNARY.empty() ? c.DICTIONNARY : c.METADATADIR + "fulllist.txt");
 
   // The screen is now the active one.
   ActiveConfigName = name;

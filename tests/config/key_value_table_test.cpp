@@ -112,6 +112,28 @@ TEST(KeyValueTable, ManyEntries) {
   EXPECT_TRUE(TitleDictionary.empty());
 }
 
+TEST(KeyValueTable, ParsedMeanwhileReadsAsParsedAtOnce) {
+  TempFolder folder;
+  std::string text = "// titles\r\n";
+  for (int i = 0; i < 20000; ++i) text += "game" + std::to_string(i) + " \"Title " + std::to_string(i) + "\"\r\n";
+  const std::string path = folder.Write("big.txt", text);
+  KeyValueTable atOnce;
+  atOnce.LoadByName(path);
+  KeyValueTable meanwhile;
+  meanwhile.LoadByNameMeanwhile(path);
+  // Moved while its parse may still run: the parse is finished first.
+  KeyValueTable moved(std::move(meanwhile));
+  EXPECT_EQ(EntriesOf(moved), EntriesOf(atOnce));
+  EXPECT_EQ(moved.Lookup("Game19999"), "Title 19999");
+  // A load after a load waits for its parse.
+  moved.LoadByNameMeanwhile(folder.Write("small.txt", "a \"1\"\n"));
+  moved.LoadByNameMeanwhile(path);
+  EXPECT_EQ(moved.size(), atOnce.size());
+  moved.LoadByNameMeanwhile("missing.txt");
+  EXPECT_TRUE(moved.empty());
+  EXPECT_EQ(moved.Lookup("game1"), "NOT_FOUND");
+}
+
 TEST(KeyValueTable, BadInputNeverCrashes) {
   TempFolder folder;
   std::string binary;
