@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frontend/config/layout_item.h"
 
@@ -64,6 +65,10 @@ void SetUpLayoutPictureList(const LayoutItem& item);
 void SetUpLayoutBackground(const LayoutItem& item);
 void SetUpZoneSprite(const LayoutItem& item);
 void SetUpScrollText(const LayoutItem& item);
+// Whether an item of this kind is set up by SetUpZoneSprite.
+bool IsZoneSpriteKind(int kind);
+// The picture files those set-ups of the layout's items load, in the draw list's order.
+std::vector<std::string> LayoutPictureFiles();
 // Opens `path` in image zone `zone`'s (0..6) video player; false (or an exception) when it
 // cannot be opened.
 bool OpenImageZoneVideo(int zone, const std::string& path, bool loop);

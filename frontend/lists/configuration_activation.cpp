@@ -27,6 +27,7 @@
 #include "frontend/scripting/scripting_services.h"
 #include "platform/devices/ledwiz.h"
 #include "platform/fs/fs.h"
+#include "platform/video/picture_prefetch.h"
 #include "platform/video/text.h"
 #include "platform/win/clock.h"
 #include "platform/win/debug_output.h"
@@ -303,6 +304,8 @@ int ActivateConfiguration(std::string name) {
   if (c.LayoutLoaded) {
     FixedZoneShown.fill(1);
     ResolveLayoutPictures();
+    // Decoded while the display and the lists are set up; the zones' set-up takes them.
+    ombrix::video::PrefetchPictures(LayoutPictureFiles());
   } else {
     if (!CheckConfigFiles()) return FailSwitch(previous);
     SetOldLayoutZones(c);

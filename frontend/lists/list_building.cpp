@@ -18,6 +18,7 @@
 #include "frontend/lists/rom_folder_scan.h"
 #include "frontend/lists/user_list.h"
 #include "platform/fs/fs.h"
+#include "platform/video/picture_prefetch.h"
 
 #include <cmath>
 
@@ -170,9 +171,7 @@ void BuildGameListLayout(int32_t mode) {
     } else if (kind == kKindLayout) {
       SetUpLayoutBackground(item);
       StartLayoutVideo(item.videorunonce == 0);
-    } else if (kind == kKindCustom0 || kind == kKindCustom0 + 3 || kind == kKindCustom0 + 4 ||
-               (kind >= kKindImage1 && kind < kKindImage1 + 7) ||
-               (kind >= kKindReflection1 && kind < kKindReflection1 + 7)) {
+    } else if (IsZoneSpriteKind(kind)) {
       SetUpZoneSprite(item);
       if (kind >= kKindImage1 && kind < kKindImage1 + 7) {
         const int zone = kind - kKindImage1;
@@ -199,5 +198,6 @@ void BuildGameListLayout(int32_t mode) {
       SetClickZoneAction(zone, item.action);
     }
   }
+  ombrix::video::DropPrefetchedPictures();
   LoadListPosition();
 }

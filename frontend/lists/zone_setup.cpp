@@ -98,6 +98,27 @@ void SetUpZoneSprite(const LayoutItem& item) {
   ApplyItemLook(*sprite, item);
 }
 
+bool IsZoneSpriteKind(int kind) {
+  return kind == kKindCustom0 || kind == kKindCustom0 + 3 || kind == kKindCustom0 + 4 ||
+         (kind >= kKindImage1 && kind < kKindImage1 + 7) || (kind >= kKindReflection1 && kind < kKindReflection1 + 7);
+}
+
+std::vector<std::string> LayoutPictureFiles() {
+  const auto& c = FrontEndConfig;
+  std::vector<std::string> files;
+  for (const LayoutItem& item : c.LayoutDrawList) {
+    const int kind = item.index;
+    const auto add = [&](const std::string& name) {
+      if (!name.empty()) files.push_back(c.TEMPLATEDIR + name);
+    };
+    if (kind == kKindListTxt) add(item.selectionfilename);
+    if (kind == kKindListTxt || kind == kKindLayout || IsZoneSpriteKind(kind) ||
+        (kind >= kKindScrollText1 && kind < kKindScrollText1 + 7))
+      add(item.imagefilename);
+  }
+  return files;
+}
+
 void SetUpScrollText(const LayoutItem& item) {
   const auto& c = FrontEndConfig;
   TextSprite& sprite = ScrollTextSprites[item.index - kKindScrollText1];

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/fs/fs.h"
+#include "platform/video/picture_prefetch.h"
 
 namespace ombrix::video {
 
@@ -23,6 +24,7 @@ std::optional<Picture> DecodePicture(const uint8_t* data, std::size_t size) {
 }
 
 std::optional<Picture> LoadPicture(std::string_view path) {
+  if (std::optional<std::optional<Picture>> prefetched = TakePrefetchedPicture(path)) return std::move(*prefetched);
   FILE* file = ombrix::fs::OpenFile(path, "rb");
   if (file == nullptr) return std::nullopt;
   std::vector<uint8_t> bytes;
