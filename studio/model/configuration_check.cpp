@@ -76,11 +76,17 @@ const MediaCheck kMediaChecks[] = {
 
 std::string LayoutFileOf(std::string_view templateDir) { return JoinPathText(templateDir, "layout.cfg"); }
 
-// Check 3.
+// Check 3. A native folder's layout file is named as it is spelt on disk ("Layout.cfg" as the
+// editor writes it), so that the line names a file the user finds.
 std::string LayoutLine(std::string_view studioFolder, std::string_view templateDir) {
-  const std::string layout = LayoutFileOf(templateDir);
-  return fs::FileExists(FrontEndPath(studioFolder, layout)) ? "S: Layout found :" + layout
-                                                            : "E: Layout not found : " + layout;
+  std::string layout = LayoutFileOf(templateDir);
+  const std::string path = FrontEndPath(studioFolder, layout);
+  if (!fs::FileExists(path)) return "E: Layout not found : " + layout;
+  const std::string onDisk = fs::ResolvePath(path);
+  constexpr size_t kName = std::string_view("layout.cfg").size();
+  if (!fs::IsWindowsStylePath(layout) && onDisk.size() >= kName)
+    layout.replace(layout.size() - kName, kName, onDisk, onDisk.size() - kName, kName);
+  return "S: Layout found :" + layout;
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ class ConfigurationCheckTest : public ::testing::Test {
     WriteBytes(studio / "Layouts/NoSnap/layout.cfg", RuleBLayout({"snap_visible=0", " MARQUEE_Visible=-1 "}));
     WriteBytes(studio / "Layouts/Old/layout.cfg", RuleALayout({"custom1_visible=-1", "list_visible=-1"}));
     WriteBytes(studio / "Layouts/Plain/layout.cfg", "LIST_VISIBLE=-1\r\nsnap_visible=-1\r\n");
+    WriteBytes(studio / "Layouts/Editor/Layout.cfg", "snap_visible=0\r\n");
     const char* path = std::getenv("PATH");
     oldPath_ = path ? path : "";
     setenv("PATH", (studio / "bin:" + oldPath_).c_str(), 1);
@@ -116,6 +117,10 @@ TEST_F(ConfigurationCheckTest, ReportsOfScreens) {
        {"E: Emulator not found : nomame", "E: No Rom Found in marquees", "S: Layout found :Layouts/Old/layout.cfg",
         "S: Command Line Quoted , ok :\"-rompath [ROMDIR]\"", "S: Images for Custom1 Found in snap",
         "S: Images for PictureList Found in snap", "W: No Video Found for Custom1 in snap"}},
+      {"a native layout folder: its file named as it is spelt on disk",
+       "MAMEEXE=fakemame\r\nTEMPLATEDIR=" + studio / "Layouts/Editor/" + "\r\nHIDEEMULATORRUN=YES\r\n",
+       {"S: Emulator found :fakemame", "E: Directory for roms does not exists : ",
+        "S: Layout found :" + studio / "Layouts/Editor/Layout.cfg", "S: No Command parameters used. Ok"}},
       {"a screen of other screens: its layout only",
        "UseEnhanceList=YES\r\nMAMEEXE=nomame\r\nTEMPLATEDIR=Layouts\\Plain\r\n",
        {"W: This screen is a multi-emulateur Screen that uses other screen. ", "W: checks are performed only on layout. ",
