@@ -27,12 +27,17 @@ std::optional<Picture> LoadPicture(std::string_view path) {
   if (std::optional<std::optional<Picture>> prefetched = TakePrefetchedPicture(path)) return std::move(*prefetched);
   FILE* file = ombrix::fs::OpenFile(path, "rb");
   if (file == nullptr) return std::nullopt;
+  std::optional<Picture> picture = ReadPicture(file);
+  std::fclose(file);
+  return picture;
+}
+
+std::optional<Picture> ReadPicture(FILE* file) {
   std::vector<uint8_t> bytes;
   uint8_t buffer[65536];
   std::size_t got;
   while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
     bytes.insert(bytes.end(), buffer, buffer + got);
-  std::fclose(file);
   return DecodePicture(bytes.data(), bytes.size());
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ struct RgbImage {
 // format or damaged. Never throws.
 std::optional<Picture> LoadPicture(std::string_view path);
 
+// The same from the rest of an open file (left open).
+std::optional<Picture> ReadPicture(std::FILE* file);
 // The same from bytes in memory.
 std::optional<Picture> DecodePicture(const uint8_t* data, std::size_t size);
 

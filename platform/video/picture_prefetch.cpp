@@ -74,13 +74,13 @@ void Decode(Entry& entry, std::optional<FileIdentity>& identity, std::optional<P
   FILE* file = fs::OpenFile(entry.path, "rb");
   if (file == nullptr) return;
   identity = IdentityOf(file);
-  std::vector<uint8_t> bytes;
-  if (identity && identity->size > 0) bytes.reserve(static_cast<size_t>(identity->size));
-  uint8_t buffer[65536];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.insert(bytes.end(), buffer, buffer + got);
+  try {
+    picture = ReadPicture(file);
+  } catch (...) {
+    std::fclose(file);
+    throw;
+  }
   std::fclose(file);
-  picture = DecodePicture(bytes.data(), bytes.size());
 }
 
 void Work() {
