@@ -36,24 +36,26 @@ void EditorPrompts::ShowError(const QString& text) {
 }
 
 QString EditorPrompts::OpenFileName(const QString& title, const QString& filter) {
-  return QFileDialog::getOpenFileName(owner_, title, QString(), filter);
+  return QFileDialog::getOpenFileName(owner_, title, QString(), filter, nullptr, QFileDialog::DontUseNativeDialog);
 }
 
 QString EditorPrompts::SaveFileName(const QString& title, const QString& filter, const QString& defaultSuffix) {
   QFileDialog dialog(owner_, title, QString(), filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setDefaultSuffix(defaultSuffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
   return dialog.selectedFiles().front();
 }
 
 QString EditorPrompts::FolderName(const QString& title) {
-  return QFileDialog::getExistingDirectory(owner_, title);
+  return QFileDialog::getExistingDirectory(owner_, title, QString(),
+                                           QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
 }
 
 bool EditorPrompts::ChooseColor(QColor& colour) {
-  const QColor chosen = QColorDialog::getColor(colour, owner_);
+  const QColor chosen = QColorDialog::getColor(colour, owner_, QString(), QColorDialog::DontUseNativeDialog);
   if (!chosen.isValid()) return false;
   colour = chosen;
   return true;
@@ -61,7 +63,7 @@ bool EditorPrompts::ChooseColor(QColor& colour) {
 
 bool EditorPrompts::ChooseFont(QFont& font) {
   bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, font, owner_);
+  const QFont chosen = QFontDialog::getFont(&ok, font, owner_, QString(), QFontDialog::DontUseNativeDialog);
   if (ok) font = chosen;
   return ok;
 }

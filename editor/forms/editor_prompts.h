@@ -1,6 +1,7 @@
 // What the editor's forms ask of the user: message boxes, the error box, file, folder and
-// colour dialogs, and modal dialogs. Each is a Qt dialog here; tests derive from this class
-// and answer from a script.
+// colour dialogs, and modal dialogs. Each is a Qt dialog here, never the desktop's own (a
+// GTK file dialog matches "layout.cfg" and "*.png" with regard to case, so it hid every
+// "Layout.cfg"); tests derive from this class and answer from a script.
 #pragma once
 
 #include <QColor>

@@ -2,6 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QAbstractItemView>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,6 +16,7 @@
 #include <filesystem>
 
 #include "editor/forms/design_canvas.h"
+#include "editor/forms/editor_prompts.h"
 #include "editor/forms/editor_main.h"
 #include "editor/forms/help_box.h"
 #include "editor/forms/property_dlg.h"
@@ -124,6 +131,61 @@ TEST(QuickHelp, FourPagesShownOneAtATime) {
     const auto* label = static_cast<QLabel*>(pages->currentWidget());
     EXPECT_NE(label->text().indexOf(QString::fromLatin1(titles[page])), -1) << titles[page];
   }
+}
+
+// The editor's file, folder, colour and font dialogs are Qt's own on every desktop: a
+// desktop's GTK dialog matched "layout.cfg" and "*.png" with regard to case and listed no
+// "Layout.cfg". The open dialog shows a "Layout.cfg" under the layout filter.
+TEST(EditorPrompts, DialogsAreQtsOwnAndListLayoutCfgInAnyCase) {
+  ScratchFolder folder("prompts");
+  folder.Write("Layout.cfg", "ZKR=\r\n");
+  folder.Write("other.png", "");
+  const std::string before = ombrix::fs::GetCurrentFolder();
+  ombrix::fs::SetCurrentFolder(folder.path());
+  EditorPrompts prompts;
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+  } cases[] = {
+      {"open", [&] { prompts.OpenFileName(QString(), QStringLiteral("Ombrix Layout (layout.cfg)")); }},
+      {"save", [&] { prompts.SaveFileName(QString(), QStringLiteral("Trajectory File (*.traj)")); }},
+      {"folder", [&] { prompts.FolderName(QString()); }},
+      {"colour", [&] { QColor c(Qt::red); prompts.ChooseColor(c); }},
+      {"font", [&] { QFont f; prompts.ChooseFont(f); }},
+  };
+  for (const Case& c : cases) {
+    bool seen = false, native = true;
+    QStringList listed;
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      seen = modal != nullptr;
+      if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        native = !files->testOption(QFileDialog::DontUseNativeDialog);
+        if (QString(c.name) == QStringLiteral("open")) {
+          auto* view = files->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+          QElapsedTimer waited;
+          waited.start();
+          while (view != nullptr && view->model()->rowCount(view->rootIndex()) == 0 && waited.elapsed() < 3000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+          if (view != nullptr)
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+              listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
+        }
+      } else if (auto* colours = qobject_cast<QColorDialog*>(modal)) {
+        native = !colours->testOption(QColorDialog::DontUseNativeDialog);
+      } else if (auto* fonts = qobject_cast<QFontDialog*>(modal)) {
+        native = !fonts->testOption(QFontDialog::DontUseNativeDialog);
+      }
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    });
+    c.open();
+    EXPECT_TRUE(seen) << c.name;
+    EXPECT_FALSE(native) << c.name;
+    if (QString(c.name) == QStringLiteral("open")) {
+      EXPECT_EQ(listed, QStringList{QStringLiteral("Layout.cfg")});
+    }
+  }
+  ombrix::fs::SetCurrentFolder(before);
 }
 
 }  // namespace
