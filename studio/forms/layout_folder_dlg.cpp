@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "common/path_text.h"
@@ -57,6 +58,8 @@ TLayoutFolderDlg::TLayoutFolderDlg(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   LayoutFoldersFrame1 = new TLayoutFoldersFrame(this);
   layout->addWidget(LayoutFoldersFrame1, 1);
+  // The frame's panel is shown whole, without a scroll bar over a few pixels.
+  LayoutFoldersFrame1->setMinimumHeight(LayoutFoldersFrame1->ScrollBoxBase->widget()->sizeHint().height());
   const OkCancel buttons = AddOkCancel(this, layout, "Ok", [this](UserPrompts&) { btOkClick(); });
   btOk = buttons.ok;
   btCancel = buttons.cancel;

@@ -2,10 +2,13 @@
 // previews, the chosen folder, an import; the folder keys read and written.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <filesystem>
 
 #include "studio/forms/folder_browser.h"
@@ -123,6 +126,15 @@ TEST_F(LayoutFolderDlgTest, OtherScreensEditTheirSnapshotFoldersAndCancelWritesN
   dlg.btCancel->click();
   EXPECT_EQ(dlg.result(), QDialog::Rejected);
   EXPECT_EQ(ReadBytes(project_ + "/Menu.SELECTOR.CFG"), before);
+}
+
+TEST_F(LayoutFolderDlgTest, TheWholePanelIsShownWithoutAScrollBar) {
+  TLayoutFolderDlg dlg;
+  ASSERT_TRUE(dlg.Setup("Menu.SELECTOR.CFG", "Menu", project_, studio_.Path(), false, prompts_));
+  dlg.show();
+  QApplication::processEvents();
+  EXPECT_EQ(dlg.LayoutFoldersFrame1->ScrollBoxBase->verticalScrollBar()->maximum(), 0);
+  dlg.btCancel->click();
 }
 
 }  // namespace
