@@ -19,7 +19,8 @@ void SetFolderChooser(FolderChooser chooser) { Chooser() = std::move(chooser); }
 QString BrowseForFolder(QWidget* owner, const QString& title) {
   const QString chosen = Chooser() ? Chooser()(owner, title)
                                    : QFileDialog::getExistingDirectory(
-                                         owner, title, QDir::homePath(), QFileDialog::ShowDirsOnly);
+                                         owner, title, QDir::homePath(),
+                                         QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
   if (chosen.isEmpty()) return {};
   QString path = QDir::cleanPath(QDir(chosen).absolutePath());
   return path;

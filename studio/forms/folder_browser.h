@@ -1,5 +1,5 @@
-// The studio's folder browser: Qt's standard folder dialog, file-system folders only. A
-// test may put its own chooser in place of the dialog.
+// The studio's folder browser: Qt's own folder dialog (never the desktop's), file-system
+// folders only. A test may put its own chooser in place of the dialog.
 #pragma once
 
 #include <QString>

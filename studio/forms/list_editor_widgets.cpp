@@ -130,7 +130,7 @@ QString PathDisplay(const std::string& path) {
 
 QString ChooseFileToOpen(QWidget* owner, const QString& caption, const QString& folder, const QString& filter) {
   if (Chooser()) return Chooser()(owner, caption, folder, filter);
-  return QFileDialog::getOpenFileName(owner, caption, folder, filter);
+  return QFileDialog::getOpenFileName(owner, caption, folder, filter, nullptr, QFileDialog::DontUseNativeDialog);
 }
 
 QString ChooseProgramToOpen(QWidget* owner, const QString& caption, const QString& folder, const QString& filter) {
@@ -163,7 +163,7 @@ void ListProgramsOnly(QFileDialog& dialog) {
 
 QString ChooseFileToSave(QWidget* owner, const QString& caption, const QString& folder, const QString& filter) {
   if (Chooser()) return Chooser()(owner, caption, folder, filter);
-  return QFileDialog::getSaveFileName(owner, caption, folder, filter);
+  return QFileDialog::getSaveFileName(owner, caption, folder, filter, nullptr, QFileDialog::DontUseNativeDialog);
 }
 
 void SetFileChooser(FileChooser chooser) { Chooser() = std::move(chooser); }

@@ -82,6 +82,8 @@ std::string EncodedLike(const std::string& original, const QString& text);
 std::string PathBytes(const QString& path);
 QString PathDisplay(const std::string& path);
 
+// The studio's dialogs are Qt's own on every desktop, never the desktop's: a GTK file dialog
+// matches "*.cfg" and "*.png" with regard to case and hides "Demo.LIST.CFG" and "SNAP.PNG".
 // A file to open: Qt's standard file dialog owned by `owner`, starting in `folder`, with
 // the name filter `filter` ("Dat Files (*.dat)"); the chosen file (absolute, "/"
 // separators) or an empty text when the user cancels.

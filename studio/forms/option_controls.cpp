@@ -161,13 +161,13 @@ QString ChooseOpenFile(QWidget* owner, const QString& filter) {
 std::optional<QFont> ChooseFont(QWidget* owner, const QFont& initial) {
   if (Choosers().font) return Choosers().font(owner, initial);
   bool ok = false;
-  const QFont font = QFontDialog::getFont(&ok, initial, owner);
+  const QFont font = QFontDialog::getFont(&ok, initial, owner, QString(), QFontDialog::DontUseNativeDialog);
   return ok ? std::optional<QFont>(font) : std::nullopt;
 }
 
 std::optional<QColor> ChooseColour(QWidget* owner, const QColor& initial) {
   if (Choosers().colour) return Choosers().colour(owner, initial);
-  const QColor colour = QColorDialog::getColor(initial, owner);
+  const QColor colour = QColorDialog::getColor(initial, owner, QString(), QColorDialog::DontUseNativeDialog);
   return colour.isValid() ? std::optional<QColor>(colour) : std::nullopt;
 }
 

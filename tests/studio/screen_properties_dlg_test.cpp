@@ -1,14 +1,17 @@
 // The screen properties dialogs: what a jukebox hides, a template chosen in the list, the
-// emulator's program dialog, the layout chooser, a number that is not one.
+// emulator's program dialog, the studio's dialogs being Qt's own, the layout chooser, a number
+// that is not one.
 #include "studio/forms/screen_properties_dlg.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -16,7 +19,11 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 
+#include "studio/forms/folder_browser.h"
+#include "studio/forms/list_editor_widgets.h"
+#include "studio/forms/option_controls.h"
 #include "studio/model/key_value_file.h"
 #include "tests/studio/studio_test_support.h"
 
@@ -145,6 +152,40 @@ TEST(SimplePropertiesDlg, TheEmulatorButtonListsTheFolderPrograms) {
   // Linux programs have no ".exe": the emulator is listed, a plain file is not.
   EXPECT_EQ(listed.join(QLatin1Char(',')).toStdString(), "mame");
   EXPECT_EQ(dlg.EditEmulator->text().toStdString(), (games / "mame").string());
+}
+
+// The file, folder, colour and font dialogs are Qt's own on every desktop: a GTK file dialog
+// matches "*.cfg" and "*.png" with regard to case and lists no "Demo.LIST.CFG".
+TEST(StudioDialogs, AreQtsOwnOnEveryDesktop) {
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+  } cases[] = {
+      {"open", [] { ChooseFileToOpen(nullptr, QString(), QString(), QStringLiteral("Ombrix Config File (*.cfg)")); }},
+      {"save", [] { ChooseFileToSave(nullptr, QString(), QString(), QStringLiteral("*.txt")); }},
+      {"folder", [] { BrowseForFolderDialog(); }},
+      {"colour", [] { ChooseColour(nullptr, Qt::red); }},
+      {"font", [] { ChooseFont(nullptr, QFont()); }},
+  };
+  for (const Case& c : cases) {
+    bool seen = false, own = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr) return;
+      timer.stop();
+      seen = true;
+      if (auto* files = qobject_cast<QFileDialog*>(modal)) own = files->testOption(QFileDialog::DontUseNativeDialog);
+      if (auto* colours = qobject_cast<QColorDialog*>(modal))
+        own = colours->testOption(QColorDialog::DontUseNativeDialog);
+      if (auto* fonts = qobject_cast<QFontDialog*>(modal)) own = fonts->testOption(QFontDialog::DontUseNativeDialog);
+      static_cast<QDialog*>(modal)->reject();
+    });
+    timer.start(20);
+    c.open();
+    EXPECT_TRUE(seen) << c.name;
+    EXPECT_TRUE(own) << c.name;
+  }
 }
 
 TEST(SimplePropertiesDlg, AnOrientationThatIsNotANumberIsNotShown) {

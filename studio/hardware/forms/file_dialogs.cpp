@@ -16,6 +16,7 @@ FileChooser& Chooser() {
 
 QString RunDialog(QWidget* owner, const FileDialogRequest& request) {
   QFileDialog dialog(owner);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilter(request.filter);

@@ -206,7 +206,8 @@ void TLedWizDlg::CheckBoxRomToTitleClick() { ShowGameTitles(); }
 
 void TLedWizDlg::btChangeFontClick() {
   bool ok = false;
-  const QFont font = QFontDialog::getFont(&ok, ListBoxGameList->font(), this);
+  const QFont font =
+      QFontDialog::getFont(&ok, ListBoxGameList->font(), this, QString(), QFontDialog::DontUseNativeDialog);
   if (!ok) return;
   ListBoxGameList->setFont(font);
   ListBoxGameList->setStyleSheet(ListBoxGameList->styleSheet() +
