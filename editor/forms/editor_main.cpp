@@ -268,6 +268,8 @@ void TEditorMain::OpenLayout(const std::string& given, bool fromCommandLine) {
   LayoutFolder = FolderOfPath(path);
   if (!LayoutFolder.empty()) ombrix::fs::SetCurrentFolder(LayoutFolder);
   layout_ = std::move(fresh);
+  canvasSize_ = CanvasSizeCovering(canvasSize_, layout_->Header.resolutionX, layout_->Header.resolutionY);
+  ApplyCanvasSize();
   ShowScriptPage(FolderOfPath(path));
   ClearSelection();
   FillObjectList();

@@ -120,4 +120,11 @@ CanvasSize CanvasSizeForResolution(CanvasSize current, int32_t resolutionX, int3
   return current;
 }
 
+CanvasSize CanvasSizeCovering(CanvasSize current, int32_t resolutionX, int32_t resolutionY) {
+  constexpr int32_t kLargestSide = 4096;
+  current.width = std::max(current.width, std::min(resolutionX, kLargestSide) + 30);
+  current.height = std::max(current.height, std::min(resolutionY, kLargestSide) + 30);
+  return current;
+}
+
 }  // namespace ombrix::editor

@@ -149,5 +149,22 @@ TEST(CanvasGeometry, ANewLayoutGrowsTheCanvasOnlyPastItsLimits) {
   EXPECT_EQ(CanvasSizeForResolution(start, 1600, 1200).height, 3000);
 }
 
+TEST(CanvasGeometry, AnOpenedLayoutGrowsTheCanvasToCoverItButNeverShrinksIt) {
+  struct Case {
+    int32_t resolutionX, resolutionY, width, height;
+  } cases[] = {
+      {640, 480, 3000, 3000},     // fits: unchanged
+      {3840, 2160, 3870, 3000},   // a 4K layout is drawn whole
+      {2160, 3840, 3000, 3870},   // and turned
+      {99999, -5, 4126, 3000},    // a file's claim is bounded
+  };
+  for (const Case& c : cases) {
+    const CanvasSize size = CanvasSizeCovering(CanvasSize{}, c.resolutionX, c.resolutionY);
+    EXPECT_EQ(size.width, c.width) << c.resolutionX;
+    EXPECT_EQ(size.height, c.height) << c.resolutionY;
+  }
+  EXPECT_EQ(CanvasSizeCovering(CanvasSize{3870, 3000}, 640, 480).width, 3870);
+}
+
 }  // namespace
 }  // namespace ombrix::editor

@@ -208,6 +208,23 @@ TEST(EditorMainForm, LoadOpensAnotherLayoutAndAnOlderOneWithItsWarning) {
   ExpectLayoutCommands(*w, true);
 }
 
+// A layout larger than the canvas (opened, not made with "New") is drawn to its edges.
+TEST(EditorMainForm, LoadingA4KLayoutGrowsTheCanvasToCoverIt) {
+  ScratchFolder folder("large layout");
+  LayoutDocument large;
+  large.CreateDefaultObjects();
+  large.Header.resolutionX = 3840;
+  large.Header.resolutionY = 2160;
+  large.SaveLayout(folder.File("Layout.cfg"));
+  EditorWindow w(Args({folder.File("Layout.cfg")}));
+  ASSERT_TRUE(w->LayoutLoaded);
+  const QImage& canvas = w->base->Picture();
+  ASSERT_EQ(canvas.width(), 3870);
+  EXPECT_EQ(canvas.height(), 3000);
+  EXPECT_EQ(canvas.pixel(3835, 2155) & 0xFFFFFF, 0u);  // the black layout area's far corner
+  EXPECT_EQ(canvas.pixel(3845, 2165) & 0xFFFFFF, 0x5C805Cu);  // its shadow
+}
+
 TEST(EditorMainForm, NewCreatesTheDiagonalLayoutInTheChosenFolder) {
   ScratchFolder old("old"), fresh("fresh");
   EditorWindow w(Args({editor_test::SaveSampleLayout(old)}));
