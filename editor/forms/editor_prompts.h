@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "common/qt/file_text.h"
+
 class QDialog;
 class QWidget;
 
@@ -60,10 +62,8 @@ bool DeleteFileConfirmed(EditorPrompts& prompts, const std::string& path);
 // Returns false when the body was ended so.
 bool RunGuarded(EditorPrompts& prompts, const std::function<void()>& body);
 
-// Text of the files (bytes) as Qt shows it: UTF-8 when the bytes are valid UTF-8, else
-// Windows-1252; and back, Windows-1252 when every character has a code there, else UTF-8.
-QString DisplayText(const std::string& text);
-std::string FileText(const QString& text);
+using ombrix::DisplayText;
+using ombrix::FileText;
 
 // A file name or path as the file system holds it (the native bytes), and back.
 std::string NativePath(const QString& path);

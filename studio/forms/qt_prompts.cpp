@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QProgressDialog>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include "studio/model/file_error.h"
 
@@ -63,24 +61,6 @@ bool QtUserPrompts::CopyProgress(size_t done, size_t total, const std::string& n
   }
   if (done >= total) progress_.reset();
   return true;
-}
-
-QString DisplayText(const std::string& text) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString decoded = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-  if (!utf8.hasError()) return decoded;
-  QStringDecoder cp1252("windows-1252");
-  if (cp1252.isValid()) return cp1252(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string FileText(const QString& text) {
-  QStringEncoder cp1252("windows-1252", QStringEncoder::Flag::Stateless);
-  if (cp1252.isValid()) {
-    const QByteArray bytes = cp1252(text);
-    if (!cp1252.hasError()) return bytes.toStdString();
-  }
-  return text.toUtf8().toStdString();
 }
 
 bool RunGuarded(UserPrompts& prompts, const std::function<void()>& body) {

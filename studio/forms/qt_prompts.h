@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/qt/file_text.h"
 #include "studio/model/user_prompts.h"
 
 class QProgressDialog;
@@ -35,11 +36,8 @@ class QtUserPrompts : public UserPrompts {
   std::unique_ptr<QProgressDialog> progress_;
 };
 
-// The text as Qt shows it: taken as UTF-8 when it is valid UTF-8, else as Windows-1252.
-QString DisplayText(const std::string& text);
-// The bytes a Qt text stands for in the files: Windows-1252 when every character has a
-// code there, else UTF-8.
-std::string FileText(const QString& text);
+using ombrix::DisplayText;
+using ombrix::FileText;
 
 // Runs a handler's body; a FileError or ConversionError it raises ends it and is shown
 // through `prompts` (ShowError). Returns false when the body was ended so.
