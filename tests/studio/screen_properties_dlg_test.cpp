@@ -14,10 +14,7 @@
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
-#include <QTest>
-#include <QTimer>
 #include <filesystem>
 #include <functional>
 
@@ -25,6 +22,7 @@
 #include "studio/forms/list_editor_widgets.h"
 #include "studio/forms/option_controls.h"
 #include "studio/model/key_value_file.h"
+#include "tests/studio/file_dialog_probe.h"
 #include "tests/studio/studio_test_support.h"
 
 namespace {
@@ -104,19 +102,6 @@ TEST(SimplePropertiesDlg, ATemplateChosenInTheListFillsTheFieldsAndTheWrapperBox
   EXPECT_EQ(GetKeyFromFile(file, "QuoteParams"), "YES");
 }
 
-// The names the open file dialog lists, once its folder is read (up to five seconds).
-QStringList ListedNames(QFileDialog* dialog) {
-  QStringList names;
-  auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
-  for (int wait = 0; view != nullptr && wait < 100 && names.isEmpty(); ++wait) {
-    QTest::qWait(50);
-    const QModelIndex root = view->rootIndex();
-    for (int row = 0; row < view->model()->rowCount(root); ++row)
-      names << view->model()->index(row, 0, root).data().toString();
-  }
-  return names;
-}
-
 TEST(SimplePropertiesDlg, TheEmulatorButtonListsTheFolderPrograms) {
   Folders f("props_programs");
   const std::filesystem::path games = f.dir / "games";
@@ -129,25 +114,19 @@ TEST(SimplePropertiesDlg, TheEmulatorButtonListsTheFolderPrograms) {
   const QString before = QDir::currentPath();
   QDir::setCurrent(QString::fromStdString(games.string()));
   QStringList listed;
-  QTimer timer;
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* dialog = qobject_cast<QFileDialog*>(w);
-      if (dialog == nullptr || !dialog->isVisible()) continue;
-      timer.stop();
-      listed = ListedNames(dialog);
-      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      if (name == nullptr) {
-        ADD_FAILURE() << "no file name field";
-        dialog->reject();
-        return;
-      }
-      name->setText(QStringLiteral("mame"));
-      QTest::keyClick(name, Qt::Key_Return);
-    }
-  });
-  timer.start(20);
-  dlg.btbrowseemu->click();
+  studio_test::AnswerModal([&] { dlg.btbrowseemu->click(); },
+                           [&](QDialog* modal) {
+                             auto* dialog = qobject_cast<QFileDialog*>(modal);
+                             auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                             if (dialog == nullptr || name == nullptr) {
+                               ADD_FAILURE() << "no file dialog";
+                               modal->reject();
+                               return;
+                             }
+                             listed = studio_test::ListedNames(dialog);
+                             name->setText(QStringLiteral("mame"));
+                             QTest::keyClick(name, Qt::Key_Return);
+                           });
   QDir::setCurrent(before);
   // Linux programs have no ".exe": the emulator is listed, a plain file is not.
   EXPECT_EQ(listed.join(QLatin1Char(',')).toStdString(), "mame");
@@ -169,20 +148,14 @@ TEST(StudioDialogs, AreQtsOwnOnEveryDesktop) {
   };
   for (const Case& c : cases) {
     bool seen = false, own = false;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr) return;
-      timer.stop();
+    studio_test::AnswerModal(c.open, [&](QDialog* modal) {
       seen = true;
       if (auto* files = qobject_cast<QFileDialog*>(modal)) own = files->testOption(QFileDialog::DontUseNativeDialog);
       if (auto* colours = qobject_cast<QColorDialog*>(modal))
         own = colours->testOption(QColorDialog::DontUseNativeDialog);
       if (auto* fonts = qobject_cast<QFontDialog*>(modal)) own = fonts->testOption(QFontDialog::DontUseNativeDialog);
-      static_cast<QDialog*>(modal)->reject();
+      modal->reject();
     });
-    timer.start(20);
-    c.open();
     EXPECT_TRUE(seen) << c.name;
     EXPECT_TRUE(own) << c.name;
   }
