@@ -14,6 +14,11 @@ int32_t ListItemMap::Add(std::string key, std::string text) {
   return 1;
 }
 
+void ListItemMap::AddJoined(std::string_view keyHead, std::string_view keyTail, std::string_view text) {
+  if (!Keys.AddJoined(keyHead, keyTail)) return;
+  if (!Texts.AddJoined(text)) Keys.Delete(Keys.Count() - 1);
+}
+
 void ListItemMap::RemoveAll() {
   Keys.Clear();
   Texts.Clear();

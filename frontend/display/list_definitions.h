@@ -19,6 +19,8 @@ struct ListItemMap {
   int32_t GetCount() const { return Keys.Count(); }
   // Appends the pair (a duplicate key is added again); non-zero on success.
   int32_t Add(std::string key, std::string text);
+  // Appends the key `keyHead` + `keyTail` and the text, copied straight into the arrays.
+  void AddJoined(std::string_view keyHead, std::string_view keyTail, std::string_view text);
   // Room for `count` pairs.
   void Reserve(size_t count) {
     Keys.Reserve(count);

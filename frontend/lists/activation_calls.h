@@ -14,6 +14,8 @@
 
 #include "frontend/config/layout_item.h"
 
+struct ListItemMap;
+
 // ---- Application (screens, sounds, layout media) ----
 // Set while GoBack re-activates the previous screen (no parental password then).
 extern uint8_t GoBackInProgress;
@@ -81,6 +83,8 @@ void MainListClear(bool picture);
 void MainListAddItem(bool picture, std::string key, std::string text);
 // Room for `count` more items, before adding them.
 void MainListReserve(bool picture, int32_t count);
+// The widget's items, for a builder that fills many at once.
+ListItemMap& MainListItems(bool picture);
 int32_t MainListCount(bool picture);
 // The key of item `index` (empty outside the list).
 std::string MainListItemKey(bool picture, int32_t index);

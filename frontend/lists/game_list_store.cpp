@@ -34,6 +34,23 @@ void StringArray::Add(std::string text) {
   }
 }
 
+bool StringArray::AddJoined(std::string_view head, std::string_view tail) {
+  try {
+    if (items_.size() == items_.capacity()) items_.reserve(items_.empty() ? 1 : items_.size() * 2);
+    std::string& text = items_.emplace_back();
+    try {
+      text.reserve(head.size() + tail.size());
+    } catch (const std::bad_alloc&) {
+      items_.pop_back();
+      return false;
+    }
+    text.append(head).append(tail);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
 void StringArray::Reserve(size_t count) {
   try {
     items_.reserve(count);

@@ -26,6 +26,8 @@ class StringArray {
   void Clear();
   // Append at the end.
   void Add(std::string text);
+  // Append `head` followed by `tail`, built in place; false (nothing added) when memory is short.
+  bool AddJoined(std::string_view head, std::string_view tail = {});
   // Room for `count` entries without a new block (none when memory is short).
   void Reserve(size_t count);
   // Insert before `index` (Count() appends); later entries move up one place.

@@ -6,6 +6,7 @@
 #include "frontend/app/program_start.h"
 #include "frontend/config/front_end_config.h"
 #include "frontend/config/key_value_table.h"
+#include "frontend/display/list_definitions.h"
 #include "frontend/lists/activation_calls.h"
 #include "frontend/lists/build_notice.h"
 #include "frontend/lists/configuration_activation.h"
@@ -94,12 +95,14 @@ void FillMainListWidget(bool picture) {
   const int32_t count = lists.GameNames.Count();
   size_t hint = 0;  // games and titles usually come in the same order
   MainListReserve(picture, count);
+  ListItemMap& items = MainListItems(picture);
+  const std::vector<std::string>& names = lists.GameNames.Items();
   for (int32_t i = 0; i < count; ++i) {
-    const std::string& name = lists.GameNames.Get(i);
+    const std::string& name = names[static_cast<size_t>(i)];
     std::optional<std::string_view> title =
         enhanced ? std::string_view(lists.EnhancedTitles.Get(i)) : TitleDictionary.Find(name, &hint);
     if (!title || *title == "NOT_FOUND") title = name;
-    MainListAddItem(picture, name + suffix, std::string(*title));
+    items.AddJoined(name, suffix, *title);
   }
   NoGamesFound = count == 0 ? 1 : 0;
 }

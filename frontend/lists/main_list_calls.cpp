@@ -25,8 +25,10 @@ void MainListAddItem(bool picture, std::string key, std::string text) {
   }
 }
 
+ListItemMap& MainListItems(bool picture) { return picture ? MainMarqueeList().Items : MainTextList().Items; }
+
 void MainListReserve(bool picture, int32_t count) {
-  ListItemMap& items = picture ? MainMarqueeList().Items : MainTextList().Items;
+  ListItemMap& items = MainListItems(picture);
   items.Reserve(static_cast<size_t>(items.GetCount()) + static_cast<size_t>(std::max(count, 0)));
 }
 
