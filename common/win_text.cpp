@@ -67,9 +67,14 @@ const std::array<char, 256>& CaseTable() {
 }
 
 template <char (*Map)(char)>
-void MapInPlace(std::string& text) {
+void MapInPlace(char* text, size_t size) {
   const std::array<char, 256>& table = CaseTable<Map>();
-  for (char& c : text) c = table[static_cast<unsigned char>(c)];
+  for (size_t i = 0; i < size; ++i) text[i] = table[static_cast<unsigned char>(text[i])];
+}
+
+template <char (*Map)(char)>
+void MapInPlace(std::string& text) {
+  MapInPlace<Map>(text.data(), text.size());
 }
 
 }  // namespace
@@ -87,6 +92,7 @@ std::string ToLower1252(std::string_view text) {
 }
 
 void LowerInPlace1252(std::string& text) { MapInPlace<LowerChar1252>(text); }
+void LowerInPlace1252(char* text, size_t size) { MapInPlace<LowerChar1252>(text, size); }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

@@ -20,8 +20,9 @@ char LowerChar1252(char c);
 
 std::string ToUpper1252(std::string_view text);
 std::string ToLower1252(std::string_view text);
-// Lower-cases `text` where it stands.
+// Lower-cases `text` (or `size` bytes at `text`) where it stands.
 void LowerInPlace1252(std::string& text);
+void LowerInPlace1252(char* text, size_t size);
 
 // True when a and b are equal without regard to case (Windows-1252).
 bool EqualsNoCase(std::string_view a, std::string_view b);

@@ -49,6 +49,7 @@ uint32_t HashUpper(std::string_view key) {
 // Whether `key` and `query` upper-cased are the same.
 bool EqualsUpper(std::string_view key, std::string_view query) {
   if (key.size() != query.size()) return false;
+  if (key == query) return true;  // the usual case: the same bytes
   for (size_t i = 0; i < query.size(); ++i)
     if (Upper(key[i]) != Upper(query[i])) return false;
   return true;

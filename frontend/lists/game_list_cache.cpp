@@ -70,23 +70,39 @@ bool LoadGameListCache() {
   std::string high, low;
   ReadRomFolderTime(c.ROMDIR, high, low);
 
-  std::vector<std::string> lines;
-  if (!ReadCacheFile(NamesFile(), lines)) return false;
+  std::string bytes;
+  if (!ombrix::fs::FileExists(NamesFile()) ||
+      !ombrix::ReadFileBytes(ombrix::fs::ResolvePath(NamesFile()), bytes))
+    return false;
+  // The header's lines, then one game a line. The games are lower-cased in one pass over the
+  // bytes once the header is read: a change of case moves no line end.
+  std::string_view header[kHeaderLines];
+  size_t headerLines = 0;
+  std::vector<std::string> names;
+  names.reserve(ombrix::CountLineFeeds(bytes) + 1);
+  ombrix::ForEachTextLine(bytes, [&](std::string_view line) {
+    if (headerLines == kHeaderLines) {
+      names.emplace_back(line);
+      return;
+    }
+    header[headerLines++] = line;
+    if (headerLines == kHeaderLines) {
+      const size_t body = static_cast<size_t>(line.data() - bytes.data()) + line.size();
+      ombrix::LowerInPlace1252(bytes.data() + body, bytes.size() - body);
+    }
+  });
   // Our writer always writes the five header lines; fewer is not a cache of ours.
-  if (lines.size() < kHeaderLines) return false;
-  if (lines[0] != c.ROMDIR || lines[1] != c.SORTED || lines[2] != c.SORTED2) return false;
-  if (c.TESTFOLDERTIME == "YES" && (lines[3] != high || lines[4] != low)) return false;
+  if (headerLines < kHeaderLines) return false;
+  if (header[0] != c.ROMDIR || header[1] != c.SORTED || header[2] != c.SORTED2) return false;
+  if (c.TESTFOLDERTIME == "YES" && (header[3] != high || header[4] != low)) return false;
 
   std::vector<std::string> extensions;
   const bool haveExtensions = ReadCacheFile(ExtensionsFile(), extensions);
-  const size_t gameCount = lines.size() - kHeaderLines;
   // A multi-extension list runs its games by these extensions: without them at the same
   // indexes the cache is not whole.
-  if (c.MULTIEXTENSION == "YES" && (!haveExtensions || extensions.size() != gameCount)) return false;
+  if (c.MULTIEXTENSION == "YES" && (!haveExtensions || extensions.size() != names.size())) return false;
 
-  lines.erase(lines.begin(), lines.begin() + kHeaderLines);
-  for (std::string& name : lines) ombrix::LowerInPlace1252(name);
-  GameListStore.GameNames.Assign(std::move(lines));
+  GameListStore.GameNames.Assign(std::move(names));
   if (haveExtensions) GameListStore.GameExtensions.Assign(std::move(extensions));
   return true;
 }
