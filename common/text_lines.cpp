@@ -1,6 +1,7 @@
 // 8-bit text line reading and writing.
 #include "common/text_lines.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
@@ -9,12 +10,18 @@
 namespace ombrix {
 
 size_t CountLineFeeds(std::string_view text) {
-  size_t count = 0;
-  const char* end = text.data() + text.size();
-  for (const char* at = text.data(); at < end; ++at, ++count) {
-    at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
-    if (at == nullptr) break;
+  // Eight bytes at a time: a byte's top bit is set in `other` unless the byte is an LF.
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL, kTop = 0x8080808080808080ULL;
+  constexpr uint64_t kLineFeeds = 0x0A0A0A0A0A0A0A0AULL, kOnes = 0x0101010101010101ULL;
+  size_t count = 0, i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    const uint64_t x = word ^ kLineFeeds;
+    const uint64_t other = (((x & kLow7) + kLow7) | x) & kTop;
+    count += 8 - static_cast<size_t>(((other >> 7) * kOnes) >> 56);
   }
+  for (; i < text.size(); ++i) count += text[i] == '\n' ? 1 : 0;
   return count;
 }
 

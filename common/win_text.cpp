@@ -2,6 +2,8 @@
 #include "common/win_text.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace ombrix {
@@ -92,7 +94,26 @@ std::string ToLower1252(std::string_view text) {
 }
 
 void LowerInPlace1252(std::string& text) { MapInPlace<LowerChar1252>(text); }
-void LowerInPlace1252(char* text, size_t size) { MapInPlace<LowerChar1252>(text, size); }
+void LowerInPlace1252(char* text, size_t size) {
+  // Eight ASCII bytes at a time (a byte's top bit is set in `upper` for 'A'..'Z'); a word
+  // with any byte from 0x80 up goes through the table.
+  constexpr uint64_t kTop = 0x8080808080808080ULL;
+  constexpr uint64_t kFromA = 0x3F3F3F3F3F3F3F3FULL;   // 0x80 - 'A'
+  constexpr uint64_t kPastZ = 0x2525252525252525ULL;   // 0x80 - ('Z' + 1)
+  size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text + i, 8);
+    if (word & kTop) {
+      MapInPlace<LowerChar1252>(text + i, 8);
+      continue;
+    }
+    const uint64_t upper = ((word + kFromA) ^ (word + kPastZ)) & kTop;
+    word |= upper >> 2;
+    std::memcpy(text + i, &word, 8);
+  }
+  MapInPlace<LowerChar1252>(text + i, size - i);
+}
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
 using ombrix::SplitTextLines;
 
@@ -59,4 +61,20 @@ TEST(TextLines, ToolsSplitAtCrLfLfAndLoneCr) {
       {std::string("x\0\xff", 3), {std::string("x\0\xff", 3)}},
   };
   for (const auto& c : cases) EXPECT_EQ(ombrix::SplitLinesAnyEnd(c.text), c.lines) << c.text;
+}
+
+// The count runs eight bytes at a time: line feeds at every place of a word and in the tail,
+// beside bytes that differ from LF by one bit or by the top bit alone.
+TEST(TextLines, CountsLineFeedsAtEveryPlace) {
+  for (size_t size = 0; size <= 40; ++size) {
+    for (size_t at = 0; at < size; ++at) {
+      std::string text(size, '\x8a');
+      for (size_t i = 0; i < size; ++i) text[i] = "\x0b\x8a\x08\x1a"[i % 4];
+      text[at] = '\n';
+      if (at + 3 < size) text[at + 3] = '\n';
+      const size_t expected = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+      EXPECT_EQ(ombrix::CountLineFeeds(text), expected) << "size " << size << " at " << at;
+    }
+  }
+  EXPECT_EQ(ombrix::CountLineFeeds(std::string(20, '\n')), 20u);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(WinText, AtoiAsTheRuntimeDoesIt) {
   struct Case {
     const char* text;
@@ -22,4 +24,20 @@ TEST(WinText, CaseOf1252Letters) {
   EXPECT_EQ(ombrix::ToUpper1252("\xf7"), "\xf7");
   EXPECT_TRUE(ombrix::EqualsNoCase("Layout.CFG", "layout.cfg"));
   EXPECT_FALSE(ombrix::EqualsNoCase("layout.cfg", "layout.cf"));
+}
+
+// A run lower-cased in place runs eight ASCII bytes at a time: every byte value, at every
+// place of a word and in the tail, beside words that are all ASCII and words that are not.
+TEST(WinText, LowersARunAsEachByteAlone) {
+  for (int value = 0; value < 256; ++value) {
+    for (size_t at = 0; at < 19; ++at) {
+      std::string text = "Pac-Man@[Z`z{AQ]";
+      text += "abc";
+      text[at] = static_cast<char>(value);
+      std::string expected = text;
+      for (char& c : expected) c = ombrix::LowerChar1252(c);
+      ombrix::LowerInPlace1252(text.data(), text.size());
+      EXPECT_EQ(text, expected) << "byte " << value << " at " << at;
+    }
+  }
 }
