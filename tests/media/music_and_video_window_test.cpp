@@ -42,6 +42,8 @@ const bool kScriptSet = [] {
   const fs::path path = MediaFolder() / "keys.txt";
   std::ofstream(path) << kScript;
   setenv("OMBRIX_INPUT_SCRIPT", path.c_str(), 1);
+  // The script's times are real milliseconds, whatever clock the caller's shell asks for.
+  unsetenv("OMBRIX_CLOCK");
   return true;
 }();
 

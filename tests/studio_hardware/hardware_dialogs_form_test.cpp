@@ -65,7 +65,9 @@ TEST(HardwareFileDialogs, AreQtsOwnAndTheEmulatorsListsPrograms) {
                                modal->reject();
                              });
     EXPECT_TRUE(own) << c.request.filter.toStdString();
-    if (c.listed != nullptr) EXPECT_EQ(listed.join(QLatin1Char(',')).toStdString(), c.listed);
+    if (c.listed != nullptr) {
+      EXPECT_EQ(listed.join(QLatin1Char(',')).toStdString(), c.listed);
+    }
   }
   QDir::setCurrent(before);
 }
