@@ -81,6 +81,9 @@ void MapInPlace(std::string& text) {
 
 }  // namespace
 
+const std::array<char, 256>& UpperTable1252() { return CaseTable<UpperChar1252>(); }
+const std::array<char, 256>& LowerTable1252() { return CaseTable<LowerChar1252>(); }
+
 std::string ToUpper1252(std::string_view text) {
   std::string out(text);
   MapInPlace<UpperChar1252>(out);
@@ -117,8 +120,10 @@ void LowerInPlace1252(char* text, size_t size) {
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
+  if (a == b) return true;  // the usual case: the same bytes
+  const std::array<char, 256>& upper = UpperTable1252();
   for (size_t i = 0; i < a.size(); ++i) {
-    if (UpperChar1252(a[i]) != UpperChar1252(b[i])) return false;
+    if (upper[static_cast<unsigned char>(a[i])] != upper[static_cast<unsigned char>(b[i])]) return false;
   }
   return true;
 }

@@ -1,6 +1,7 @@
 // Text helpers that behave as the Windows C runtime does on 8-bit (Windows-1252) text.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ int32_t WinAtoi(std::string_view text);
 // pairs 0x8A/0x9A, 0x8C/0x9C, 0x8E/0x9E, 0x9F/0xFF).
 char UpperChar1252(char c);
 char LowerChar1252(char c);
+// The same for every byte, as tables indexed by the byte (unsigned), for loops over many.
+const std::array<char, 256>& UpperTable1252();
+const std::array<char, 256>& LowerTable1252();
 
 std::string ToUpper1252(std::string_view text);
 std::string ToLower1252(std::string_view text);

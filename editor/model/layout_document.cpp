@@ -29,11 +29,7 @@ constexpr std::string_view kDefaultPictures[kObjectCount] = {
 
 // Lower-cases `text` (Windows-1252) into `out`, reusing its storage.
 void AssignLower(std::string& out, std::string_view text) {
-  static const std::array<char, 256> lower = [] {
-    std::array<char, 256> table;
-    for (int c = 0; c < 256; ++c) table[c] = LowerChar1252(static_cast<char>(c));
-    return table;
-  }();
+  const std::array<char, 256>& lower = LowerTable1252();
   out.resize(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) out[i] = lower[static_cast<uint8_t>(text[i])];
 }

@@ -30,29 +30,12 @@ std::string_view Strip(std::string_view text) {
 // The line of the quoted form after which the loader checks the form.
 constexpr int kFormTestLine = 4;
 
-// Upper case of every Windows-1252 byte, as UpperChar1252 gives it.
-const std::array<char, 256> kUpper = [] {
-  std::array<char, 256> table{};
-  for (int c = 0; c < 256; ++c) table[static_cast<size_t>(c)] = ombrix::UpperChar1252(static_cast<char>(c));
-  return table;
-}();
-
-char Upper(char c) { return kUpper[static_cast<unsigned char>(c)]; }
-
 // FNV-1a of the key's bytes upper-cased.
 uint32_t HashUpper(std::string_view key) {
+  const std::array<char, 256>& upper = ombrix::UpperTable1252();
   uint32_t h = 2166136261u;
-  for (char c : key) h = (h ^ static_cast<unsigned char>(Upper(c))) * 16777619u;
+  for (char c : key) h = (h ^ static_cast<unsigned char>(upper[static_cast<unsigned char>(c)])) * 16777619u;
   return h;
-}
-
-// Whether `key` and `query` upper-cased are the same.
-bool EqualsUpper(std::string_view key, std::string_view query) {
-  if (key.size() != query.size()) return false;
-  if (key == query) return true;  // the usual case: the same bytes
-  for (size_t i = 0; i < query.size(); ++i)
-    if (Upper(key[i]) != Upper(query[i])) return false;
-  return true;
 }
 
 }  // namespace
@@ -62,7 +45,7 @@ size_t KeyValueTable::SlotOf(std::string_view key, uint32_t hash) const {
   for (size_t i = (hash ^ (hash >> 15)) & mask;; i = (i + 1) & mask) {
     const Slot& slot = index_[i];
     if (slot.entry == 0) return i;
-    if (slot.hash == hash && EqualsUpper(KeyOf(entries_[slot.entry - 1]), key)) return i;
+    if (slot.hash == hash && ombrix::EqualsNoCase(KeyOf(entries_[slot.entry - 1]), key)) return i;
   }
 }
 
@@ -222,7 +205,7 @@ std::optional<std::string_view> KeyValueTable::Find(std::string_view key, size_t
   Wait();
   if (index_.empty()) return std::nullopt;
   if (hint != nullptr && *hint < entries_.size() && firstOfKey_[*hint] &&
-      EqualsUpper(KeyOf(entries_[*hint]), key))
+      ombrix::EqualsNoCase(KeyOf(entries_[*hint]), key))
     return ValueOf(entries_[(*hint)++]);
   const Slot& slot = index_[SlotOf(key, HashUpper(key))];
   if (slot.entry == 0) return std::nullopt;
