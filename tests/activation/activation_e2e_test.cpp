@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "common/layout_writer.h"
 #include "frontend/lists/list_position_file.h"
 #include "tests/e2e/e2e_support.h"
 
@@ -24,16 +23,7 @@ std::string MakeGamesInstallation(const std::string& name, int games) {
             "ROMDIR=roms\r\nROMEXTENSION=zip\r\nTEMPLATEDIR=Layouts\\Games\r\nRESOLUTIONX=320\r\n"
             "RESOLUTIONY=240\r\nWINDOWMODE=YES\r\nWINDOWWIDTH=320\r\nWINDOWHEIGHT=240\r\n"
             "MUSICENABLED=NO\r\nTESTFOLDERTIME=NO\r\n");
-  ombrix::LayoutHeader header;
-  header.resolutionX = 320;
-  header.resolutionY = 240;
-  ombrix::LayoutWriter layout(header);
-  for (const auto& object : ombrix::kLayoutObjectNames)
-    layout.AddProperty(object, "visible", object == "listtxt" ? -1 : 0);
-  layout.AddProperty("listtxt", "fixselection", 0);
-  layout.AddProperty("listtxt", "nbitems", 5);
-  std::filesystem::create_directories(home + "/Layouts/Games");
-  WriteFile(home + "/Layouts/Games", "Layout.cfg", layout.FileBytes());
+  e2e::WriteTextListLayout(home, {{"fixselection", 0}, {"nbitems", 5}});
   std::filesystem::create_directories(home + "/roms");
   for (int i = 0; i < games; ++i) WriteFile(home + "/roms", "game" + std::to_string(i) + ".zip", "");
   return home;

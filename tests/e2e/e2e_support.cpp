@@ -1,6 +1,7 @@
 // Helpers of the end-to-end tests.
 #include "tests/e2e/e2e_support.h"
 
+#include "common/layout_writer.h"
 #include "platform/win/process.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,18 @@ std::string ReadFile(const std::string& path) {
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();
+}
+
+void WriteTextListLayout(const std::string& home, const std::vector<std::pair<std::string, int>>& listProperties) {
+  ombrix::LayoutHeader header;
+  header.resolutionX = 320;
+  header.resolutionY = 240;
+  ombrix::LayoutWriter layout(header);
+  for (const auto& object : ombrix::kLayoutObjectNames)
+    layout.AddProperty(object, "visible", object == "listtxt" ? -1 : 0);
+  for (const auto& [key, value] : listProperties) layout.AddProperty("listtxt", key, value);
+  std::filesystem::create_directories(home + "/Layouts/Games");
+  WriteFile(home + "/Layouts/Games", "Layout.cfg", layout.FileBytes());
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ombrix::win {
@@ -19,6 +20,11 @@ std::string MakeInstallation(const std::string& name);
 // Writes `text` to `folder`/`file`.
 void WriteFile(const std::string& folder, const std::string& file, const std::string& text);
 std::string ReadFile(const std::string& path);
+
+// Writes `home`/"Layouts/Games/Layout.cfg": a 320x240 current-syntax layout that shows only
+// the text list, with `listProperties` set on the list after that.
+void WriteTextListLayout(const std::string& home,
+                         const std::vector<std::pair<std::string, int>>& listProperties = {});
 
 struct RunResult {
   bool started = false;

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "common/layout_writer.h"
 #include "common/text_lines.h"
 #include "studio/hardware/model/board_settings.h"
 #include "studio/hardware/model/gpwiz_mode_file.h"
@@ -78,14 +77,7 @@ class HardwareE2E : public ::testing::Test {
                    "ISSELECTIONSCREEN=NO\r\nRUNGAMEATSTART=YES\r\nRANDOMSTART=NO\r\nSTARTGAME=" + game +
                        "\r\nLEDWIZENABLED=YES\r\nLEDWIZDIR=LedWiz\r\nLEDWIZMODESELECT=2\r\nLEDWIZMODEJEU=7\r\n"
                        "GPWIZENABLED=YES\r\nGPWIZFRONTENDMODE=2\r\n");
-    ombrix::LayoutHeader header;
-    header.resolutionX = 320;
-    header.resolutionY = 240;
-    ombrix::LayoutWriter layout(header);
-    for (const auto& object : ombrix::kLayoutObjectNames)
-      layout.AddProperty(object, "visible", object == "listtxt" ? -1 : 0);
-    std::filesystem::create_directories(home_ + "/Layouts/Games");
-    e2e::WriteFile(home_ + "/Layouts/Games", "Layout.cfg", layout.FileBytes());
+    e2e::WriteTextListLayout(home_);
     std::filesystem::create_directories(home_ + "/roms");
     e2e::WriteFile(home_ + "/roms", game + ".zip", "");
     std::filesystem::remove(home_ + "/boards.log");

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "common/layout_writer.h"
 #include "common/text_lines.h"
 #include "tests/e2e/e2e_support.h"
 
@@ -39,15 +38,7 @@ FrontEndRun RunFrontEnd(const std::string& name, const std::string& screenLines,
                  "WINDOWHEIGHT=240\r\nMUSICENABLED=NO\r\nTESTFOLDERTIME=NO\r\n"
                  "MAMEEXE=X:\\fake_emulator\r\n" +
                      screenLines);
-  // A current-syntax layout with only a text list.
-  ombrix::LayoutHeader header;
-  header.resolutionX = 320;
-  header.resolutionY = 240;
-  ombrix::LayoutWriter layout(header);
-  for (const auto& object : ombrix::kLayoutObjectNames)
-    layout.AddProperty(object, "visible", object == "listtxt" ? -1 : 0);
-  std::filesystem::create_directories(home + "/Layouts/Games");
-  e2e::WriteFile(home + "/Layouts/Games", "Layout.cfg", layout.FileBytes());
+  e2e::WriteTextListLayout(home);
   std::filesystem::create_directories(home + "/roms");
   e2e::WriteFile(home + "/roms", "pacman.zip", "");
   e2e::WriteFile(home, "script.txt", script);
