@@ -12,7 +12,7 @@
 #include "studio/hardware/model/board_settings.h"
 #include "studio/hardware/model/emulator_xml.h"
 #include "studio/hardware/model/led_autogeneration.h"
-#include "studio/model/user_prompts.h"
+#include "tests/windows/silent_prompts.h"
 #include "tests/windows/window_scene.h"
 
 namespace {
@@ -20,17 +20,7 @@ namespace {
 using namespace ombrix::hardware;
 namespace stdfs = std::filesystem;
 
-// The scenes answer nothing: no message box may cover the window.
-class SilentPrompts : public ombrix::studio::UserPrompts {
- public:
-  void ShowMessage(const std::string&) override {}
-  bool ConfirmOkCancel(const std::string&) override { return true; }
-  ombrix::studio::OverwriteAnswer AskOverwrite(const std::string&) override {
-    return ombrix::studio::OverwriteAnswer::No;
-  }
-  bool CopyProgress(size_t, size_t, const std::string&) override { return true; }
-};
-SilentPrompts gSilent;
+ombrix::windows::SilentPrompts gSilent;
 
 // An installation with two wired boards, the emulator's list and its LED files.
 TLedWizDlg* HardwareManager(const stdfs::path& scratch, int page) {

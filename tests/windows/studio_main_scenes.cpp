@@ -13,21 +13,13 @@
 #include "studio/forms/studio_main.h"
 #include "studio/model/daily_help.h"
 #include "studio/model/studio_project.h"
+#include "tests/windows/silent_prompts.h"
 #include "tests/windows/window_scene.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace ombrix::studio;
-
-// Answers what the studio asks while the scene builds its project.
-class QuietPrompts : public UserPrompts {
- public:
-  void ShowMessage(const std::string&) override {}
-  bool ConfirmOkCancel(const std::string&) override { return true; }
-  OverwriteAnswer AskOverwrite(const std::string&) override { return OverwriteAnswer::No; }
-  bool CopyProgress(size_t, size_t, const std::string&) override { return true; }
-};
 
 void Write(const fs::path& path, const std::string& bytes) {
   fs::create_directories(path.parent_path());
@@ -42,7 +34,7 @@ void MakeArcadeHall(const fs::path& home) {
   for (const char* layout : {"default_selection", "default_list"})
     QImage(QString::fromStdString((layouts / layout / "background.png").string()))
         .save(QString::fromStdString((layouts / layout / "preview.bmp").string()), "BMP");
-  QuietPrompts prompts;
+  ombrix::windows::SilentPrompts prompts;
   StudioProject project(home.string(), prompts);
   project.CreateProject("Arcade Hall");
   const fs::path folder = project.ProjectFolder();
@@ -101,7 +93,7 @@ OMBRIX_WINDOW_SCENE(studio_layout_folder) {
       << "SNAPDIR=" << (project / "images").string() << "\r\nMARQUEEDIR=" << (home / "media/marquees").string()
       << "\r\n";
   auto* dlg = new TLayoutFolderDlg;
-  QuietPrompts prompts;
+  ombrix::windows::SilentPrompts prompts;
   dlg->Setup("Arcade Classics.SELECTOR.CFG", "Arcade Classics", project.string(), home.string(), true, prompts);
   return dlg;
 }
