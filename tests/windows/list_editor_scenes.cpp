@@ -26,10 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Write(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using ombrix::windows::WriteBytes;
 
 // The machine list's lines after its header ("name   "title""), or made-up ones.
 std::vector<std::string> MachineLines() {
@@ -51,7 +48,7 @@ std::string MakeMachineProject(const fs::path& scratch, const std::vector<std::s
   fs::create_directories(scratch / "roms");
   for (const auto& line : lines) std::ofstream(scratch / "roms" / (NameOf(line) + ".zip"));
   const fs::path project = scratch / "Projects" / "Arcade";
-  Write(project / "Mame.LIST.CFG", "ROMDIR=" + (scratch / "roms").string() + "/\r\nROMEXTENSION=zip\r\n" + keys);
+  WriteBytes(project / "Mame.LIST.CFG", "ROMDIR=" + (scratch / "roms").string() + "/\r\nROMEXTENSION=zip\r\n" + keys);
   return project.string();
 }
 
@@ -68,9 +65,9 @@ OMBRIX_WINDOW_SCENE(studio_game_list_editor) {
     filter += NameOf(line) + "\r\n";
   }
   const std::string project = MakeMachineProject(scratch, lines, "GAMELIST=" + (scratch / "pac.txt").string() + "\r\n");
-  Write(scratch / "pac.txt", list);
-  Write(scratch / "Projects" / "Filters" / "Pac games.fil", filter);
-  Write(scratch / "Projects" / "Filters" / "(Genre)[Shooter].fil", "galaga\r\n");
+  WriteBytes(scratch / "pac.txt", list);
+  WriteBytes(scratch / "Projects" / "Filters" / "Pac games.fil", filter);
+  WriteBytes(scratch / "Projects" / "Filters" / "(Genre)[Shooter].fil", "galaga\r\n");
   auto* dialog = new TGameListDlg(scratch.string());
   dialog->Setup("Mame.LIST.CFG", "Mame", project, scratch.string());
   QTimer::singleShot(0, dialog, [dialog] {
@@ -87,7 +84,7 @@ OMBRIX_WINDOW_SCENE(studio_display_names) {
   for (const auto& line : lines) dictionary += line + "\r\n";
   const std::string project =
       MakeMachineProject(scratch, {}, "DICTIONNARY=" + (scratch / "Projects/Arcade/Mame.DICO").string() + "\r\n");
-  Write(scratch / "Projects" / "Arcade" / "Mame.DICO", dictionary);
+  WriteBytes(scratch / "Projects" / "Arcade" / "Mame.DICO", dictionary);
   auto* dialog = new TDisplayNamesDlg;
   dialog->Setup("Mame.LIST.CFG", "Mame", project, scratch.string());
   QTimer::singleShot(0, dialog, [dialog] {
@@ -104,13 +101,13 @@ OMBRIX_WINDOW_SCENE(studio_display_names) {
 
 // The games of a console screen gathered into a screen of several emulators.
 OMBRIX_WINDOW_SCENE(studio_multi_emulator_list) {
-  for (const char* rom : {"zelda.nes", "metroid.nes", "kirby.nes", "tetris.nes"}) Write(scratch / "nes" / rom, "");
+  for (const char* rom : {"zelda.nes", "metroid.nes", "kirby.nes", "tetris.nes"}) WriteBytes(scratch / "nes" / rom, "");
   const fs::path project = scratch / "Projects" / "Arcade";
-  Write(project / "Nes.LIST.CFG", "ROMDIR=" + (scratch / "nes").string() + "\r\n");
-  Write(project / "Nes.LIST.CFG.DICO", "zelda \"The Legend of Zelda\"\r\nmetroid \"Metroid\"\r\nkirby \"Kirby's Adventure\"\r\n");
+  WriteBytes(project / "Nes.LIST.CFG", "ROMDIR=" + (scratch / "nes").string() + "\r\n");
+  WriteBytes(project / "Nes.LIST.CFG.DICO", "zelda \"The Legend of Zelda\"\r\nmetroid \"Metroid\"\r\nkirby \"Kirby's Adventure\"\r\n");
   const std::string tail = "[:]" + (project / "Nes.LIST.CFG").string() + "[/]futureuse[;]";
-  Write(project / "Multi.LIST.CFG.MULTILIST", "Metroid (NES)" + tail + "metroid.nes\r\nPac-Man (Arcade)[:]" +
-                                                  (project / "Mame.LIST.CFG").string() + "[/]futureuse[;]pacman.zip\r\n");
+  WriteBytes(project / "Multi.LIST.CFG.MULTILIST", "Metroid (NES)" + tail + "metroid.nes\r\nPac-Man (Arcade)[:]" +
+                                                       (project / "Mame.LIST.CFG").string() + "[/]futureuse[;]pacman.zip\r\n");
   auto* dialog = new TMultiEmuListDlg;
   dialog->Setup("Multi.LIST.CFG", "Multi", project.string(), scratch.string());
   QTimer::singleShot(0, dialog, [dialog, project] {
@@ -127,15 +124,15 @@ OMBRIX_WINDOW_SCENE(studio_multi_emulator_list) {
 // A screen's games mapped to the sub-layouts of its layout folder.
 OMBRIX_WINDOW_SCENE(studio_layout_map) {
   for (const char* rom : {"pacman.zip", "mspacman.zip", "galaga.zip", "dkong.zip", "1942.zip", "xevious.zip"})
-    Write(scratch / "roms" / rom, "");
+    WriteBytes(scratch / "roms" / rom, "");
   for (const char* folder : {"Neon", "Retro", "Vertical"}) fs::create_directories(scratch / "Layouts" / "Main" / folder);
   const fs::path project = scratch / "Projects" / "Arcade";
-  Write(project / "Arcade.LIST.CFG", "ROMDIR=" + (scratch / "roms").string() + "\r\nROMEXTENSION=zip\r\nTEMPLATEDIR=" +
-                                         (scratch / "Layouts" / "Main").string() + "\r\n");
-  Write(project / "Arcade.LIST.CFG.layoutmap",
-        "1942 \"Vertical\"\r\ndkong \"Retro\"\r\ngalaga \"Vertical\"\r\nmspacman \"Neon\"\r\npacman \"Neon\"\r\n"
-        "xevious \"_Default_\"\r\n");
-  Write(scratch / "Projects" / "Filters" / "pac.fil", "pac\r\n");
+  WriteBytes(project / "Arcade.LIST.CFG", "ROMDIR=" + (scratch / "roms").string() + "\r\nROMEXTENSION=zip\r\nTEMPLATEDIR=" +
+                                              (scratch / "Layouts" / "Main").string() + "\r\n");
+  WriteBytes(project / "Arcade.LIST.CFG.layoutmap",
+             "1942 \"Vertical\"\r\ndkong \"Retro\"\r\ngalaga \"Vertical\"\r\nmspacman \"Neon\"\r\npacman \"Neon\"\r\n"
+             "xevious \"_Default_\"\r\n");
+  WriteBytes(scratch / "Projects" / "Filters" / "pac.fil", "pac\r\n");
   auto* dialog = new TLayoutMapDlg;
   dialog->Setup("Arcade.LIST.CFG", "Arcade", project.string(), scratch.string());
   QTimer::singleShot(0, dialog, [dialog] {
@@ -148,9 +145,9 @@ OMBRIX_WINDOW_SCENE(studio_layout_map) {
 
 // Two ini files of categories, one selected.
 OMBRIX_WINDOW_SCENE(studio_ini_convert) {
-  Write(scratch / "metadata" / "Genre.ini", "[Shooter]\r\ngalaga\r\n");
-  Write(scratch / "metadata" / "Players.ini", "[2P]\r\ndkong\r\n");
-  Write(scratch / "metadata" / "Version.ini", "[0.37]\r\npacman\r\n");
+  WriteBytes(scratch / "metadata" / "Genre.ini", "[Shooter]\r\ngalaga\r\n");
+  WriteBytes(scratch / "metadata" / "Players.ini", "[2P]\r\ndkong\r\n");
+  WriteBytes(scratch / "metadata" / "Version.ini", "[0.37]\r\npacman\r\n");
   auto* dialog = new TInitConvertDialog;
   dialog->EditFolder->setText(QString::fromStdString((scratch / "metadata").string()));
   dialog->ListIniFiles();

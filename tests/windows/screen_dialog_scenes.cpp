@@ -3,7 +3,6 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <filesystem>
-#include <fstream>
 
 #include "common/layout_writer.h"
 #include "studio/forms/attach_plugin_dlg.h"
@@ -15,26 +14,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Write(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using ombrix::windows::WriteBytes;
 
 }  // namespace
 
 OMBRIX_WINDOW_SCENE(studio_check_report) {
   const fs::path studio = scratch / "studio";
-  Write(studio / "roms/pacman.zip", "");
-  Write(studio / "media/snap/pacman.png", "");
+  WriteBytes(studio / "roms/pacman.zip", "");
+  WriteBytes(studio / "media/snap/pacman.png", "");
   fs::create_directories(studio / "media/marquees");
   ombrix::LayoutWriter layout{ombrix::LayoutHeader{}};
   for (const char* line : {"snap_visible=-1", "marquee_visible=-1", "custom1_visible=-1"}) layout.AddLine(line);
   fs::create_directories(studio / "Projects/Layouts/Arcade");
   layout.WriteFile((studio / "Projects/Layouts/Arcade/layout.cfg").string());
-  Write(studio / "Projects/Arcade/Mame.LIST.CFG",
-        "MAMEEXE=/opt/emulators/mame\r\nROMDIR=roms\r\nROMEXTENSION=zip\r\nTEMPLATEDIR=Projects/Layouts/Arcade\r\n"
-        "COMMANDLINE=-rompath [ROMDIR] [ROMNAME]\r\nSNAPDIR=media/snap\r\nSNAPEXTENSION=png\r\n"
-        "MARQUEEDIR=media/marquees\r\nCUSTOMDIR1=media/custom1\r\n");
+  WriteBytes(studio / "Projects/Arcade/Mame.LIST.CFG",
+             "MAMEEXE=/opt/emulators/mame\r\nROMDIR=roms\r\nROMEXTENSION=zip\r\nTEMPLATEDIR=Projects/Layouts/Arcade\r\n"
+             "COMMANDLINE=-rompath [ROMDIR] [ROMNAME]\r\nSNAPDIR=media/snap\r\nSNAPEXTENSION=png\r\n"
+             "MARQUEEDIR=media/marquees\r\nCUSTOMDIR1=media/custom1\r\n");
   auto* dlg = new TCheckconfigDlg;
   dlg->Setup("Mame.LIST.CFG", (studio / "Projects/Arcade").string(), studio.string());
   return dlg;
@@ -53,8 +49,8 @@ OMBRIX_WINDOW_SCENE(studio_keys_manager) {
 OMBRIX_WINDOW_SCENE(studio_attach_plugins) {
   const fs::path studio = scratch / "studio";
   for (const char* plugin : {"Clock.ombplug", "HighScores.ombplug", "KeyLogger.ombplug", "Marquee.ombplug", "Weather.ombplug"})
-    Write(studio / "plugins" / plugin, "");
-  Write(studio / "plugins/Mame.LIST.CFG.plugin.load", "Marquee.ombplug\r\nClock.ombplug\r\n");
+    WriteBytes(studio / "plugins" / plugin, "");
+  WriteBytes(studio / "plugins/Mame.LIST.CFG.plugin.load", "Marquee.ombplug\r\nClock.ombplug\r\n");
   auto* dlg = new TAttachPluginDlg;
   dlg->Setup("Mame.LIST.CFG", "Mame", (studio / "Projects/Arcade").string(), studio.string());
   dlg->show();

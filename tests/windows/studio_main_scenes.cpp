@@ -21,15 +21,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace ombrix::studio;
 
-void Write(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using ombrix::windows::WriteBytes;
 
 // The demo copy as the studio's installation with the project "Arcade Hall": the screens,
 // the hierarchy saved, and the preview the front end would have captured of each layout.
 void MakeArcadeHall(const fs::path& home) {
-  Write(home / "date.time", TodayShortDate() + "\r\n");  // the daily page is not due
+  WriteBytes(home / "date.time", TodayShortDate() + "\r\n");  // the daily page is not due
   const fs::path layouts = home / "Projects/Layouts";
   for (const char* layout : {"default_selection", "default_list"})
     QImage(QString::fromStdString((layouts / layout / "background.png").string()))
@@ -38,10 +35,10 @@ void MakeArcadeHall(const fs::path& home) {
   StudioProject project(home.string(), prompts);
   project.CreateProject("Arcade Hall");
   const fs::path folder = project.ProjectFolder();
-  Write(folder / "Arcade Classics.SELECTOR.CFG",
-        "ISSELECTIONSCREEN=YES\r\nTEMPLATEDIR=" + (layouts / "default_selection").string() + "/\r\nLAYOUTORIENTATION=1\r\n");
-  Write(folder / "Mame.LIST.CFG", "TEMPLATEDIR=" + (layouts / "default_list").string() + "/\r\nLAYOUTORIENTATION=1\r\n");
-  Write(folder / "Puzzle Corner.LIST.CFG", "TEMPLATEDIR=" + (layouts / "default_list").string() + "/\r\n");
+  WriteBytes(folder / "Arcade Classics.SELECTOR.CFG",
+             "ISSELECTIONSCREEN=YES\r\nTEMPLATEDIR=" + (layouts / "default_selection").string() + "/\r\nLAYOUTORIENTATION=1\r\n");
+  WriteBytes(folder / "Mame.LIST.CFG", "TEMPLATEDIR=" + (layouts / "default_list").string() + "/\r\nLAYOUTORIENTATION=1\r\n");
+  WriteBytes(folder / "Puzzle Corner.LIST.CFG", "TEMPLATEDIR=" + (layouts / "default_list").string() + "/\r\n");
   project.RebuildScreenList();
   HierarchyNode* menu = project.AddScreenToHierarchy(0, nullptr);
   project.DropOnNode(1, menu);

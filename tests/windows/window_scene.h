@@ -25,6 +25,9 @@ struct SceneRegistrar {
 // The demo installation folder of the source tree, for scenes that copy it.
 std::filesystem::path DemoFolder();
 
+// Writes `bytes` to `path`, making its folders first.
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
+
 // Copies the demo installation to `scratch`/"home", sets OMBRIX_HOME to it and makes it the
 // current folder (the tools' installation folder, as when a user starts them); returns it.
 std::filesystem::path InstallDemoCopy(const std::filesystem::path& scratch);

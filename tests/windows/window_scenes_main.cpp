@@ -16,6 +16,7 @@
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 
@@ -95,6 +96,11 @@ SceneRegistrar::SceneRegistrar(const char* name, SceneFactory factory) {
 }
 
 std::filesystem::path DemoFolder() { return std::filesystem::path(OMBRIX_SOURCE_DIR) / "demo"; }
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
 
 std::filesystem::path InstallDemoCopy(const std::filesystem::path& scratch) {
   const std::filesystem::path home = scratch / "home";
