@@ -13,20 +13,13 @@
 #include "platform/win/process.h"
 #include "studio/model/display_names_editor.h"
 #include "studio/model/game_list_editor.h"
+#include "tests/studio/silent_prompts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class SilentPrompts : public ombrix::studio::UserPrompts {
- public:
-  void ShowMessage(const std::string&) override {}
-  bool ConfirmOkCancel(const std::string&) override { return true; }
-  ombrix::studio::OverwriteAnswer AskOverwrite(const std::string&) override {
-    return ombrix::studio::OverwriteAnswer::No;
-  }
-  bool CopyProgress(size_t, size_t, const std::string&) override { return true; }
-};
+using studio_test::SilentPrompts;
 
 // The studio folder, made once: roms/ with one empty file per machine, the project folder
 // with a screen over it, and a dictionary of every machine's title.

@@ -12,7 +12,7 @@
 #include "studio/hardware/model/board_settings.h"
 #include "studio/hardware/model/emulator_xml.h"
 #include "studio/hardware/model/led_autogeneration.h"
-#include "tests/windows/silent_prompts.h"
+#include "tests/studio/silent_prompts.h"
 #include "tests/windows/window_scene.h"
 
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using namespace ombrix::hardware;
 namespace stdfs = std::filesystem;
 
-ombrix::windows::SilentPrompts gSilent;
+studio_test::SilentPrompts gSilent;
 
 // An installation with two wired boards, the emulator's list and its LED files.
 TLedWizDlg* HardwareManager(const stdfs::path& scratch, int page) {

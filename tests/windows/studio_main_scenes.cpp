@@ -13,7 +13,7 @@
 #include "studio/forms/studio_main.h"
 #include "studio/model/daily_help.h"
 #include "studio/model/studio_project.h"
-#include "tests/windows/silent_prompts.h"
+#include "tests/studio/silent_prompts.h"
 #include "tests/windows/window_scene.h"
 
 namespace {
@@ -31,7 +31,7 @@ void MakeArcadeHall(const fs::path& home) {
   for (const char* layout : {"default_selection", "default_list"})
     QImage(QString::fromStdString((layouts / layout / "background.png").string()))
         .save(QString::fromStdString((layouts / layout / "preview.bmp").string()), "BMP");
-  ombrix::windows::SilentPrompts prompts;
+  studio_test::SilentPrompts prompts;
   StudioProject project(home.string(), prompts);
   project.CreateProject("Arcade Hall");
   const fs::path folder = project.ProjectFolder();
@@ -90,7 +90,7 @@ OMBRIX_WINDOW_SCENE(studio_layout_folder) {
       << "SNAPDIR=" << (project / "images").string() << "\r\nMARQUEEDIR=" << (home / "media/marquees").string()
       << "\r\n";
   auto* dlg = new TLayoutFolderDlg;
-  ombrix::windows::SilentPrompts prompts;
+  studio_test::SilentPrompts prompts;
   dlg->Setup("Arcade Classics.SELECTOR.CFG", "Arcade Classics", project.string(), home.string(), true, prompts);
   return dlg;
 }

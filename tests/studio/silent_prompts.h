@@ -1,10 +1,10 @@
-// Prompts for the studio's scenes: they answer nothing, so no message box covers the window;
-// confirmations are OK, overwrites No and copies run to the end.
+// Prompts that answer without showing anything, for the scenes and the benchmarks: no
+// message box covers a window; confirmations are OK, overwrites No and copies run to the end.
 #pragma once
 
 #include "studio/model/user_prompts.h"
 
-namespace ombrix::windows {
+namespace studio_test {
 
 class SilentPrompts : public ombrix::studio::UserPrompts {
  public:
@@ -16,4 +16,4 @@ class SilentPrompts : public ombrix::studio::UserPrompts {
   bool CopyProgress(size_t, size_t, const std::string&) override { return true; }
 };
 
-}  // namespace ombrix::windows
+}  // namespace studio_test
