@@ -5,6 +5,7 @@
 #include "platform/win/debug_output.h"
 
 #include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -20,4 +21,10 @@ void SaveFrame(const std::string& fileName) {
 
 void SaveSnapFrame(const std::string& name) { SaveFrame(name + ".png"); }
 
-void SaveLastFrame() { SaveFrame("last.png"); }
+void SaveLastFrame() {
+  SaveFrame("last.png");
+  const char* folder = std::getenv("OMBRIX_FRAME_DUMP");
+  if (!folder || !*folder) return;
+  // How many frames reached the screen over the whole run (the idle-cost benchmark).
+  std::ofstream(std::string(folder) + "/presented.txt") << ombrix::video::GetDisplay().PresentedFrameCount() << "\n";
+}
