@@ -10,6 +10,7 @@
 #include "frontend/app/keyboard_hook.h"
 #include "frontend/app/list_calls.h"
 #include "frontend/app/main_tick.h"
+#include "frontend/app/password_screens.h"
 #include "frontend/app/program_start.h"
 #include "frontend/app/run_state.h"
 #include "frontend/app/screen_state.h"
@@ -319,6 +320,8 @@ LRESULT MainWndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETCURSOR:
       return 0;
     case WM_KEYDOWN:
+      // The exit password takes each press as it comes; bit 30 marks a held key's repeats.
+      if (PasswordScreenOpen && (lParam & (LPARAM{1} << 30)) == 0) NotePasswordKeyPress(static_cast<int>(wParam));
       KeyDownMessage(static_cast<uint32_t>(wParam), listPositionPath);
       return 0;
     case WM_KEYUP:

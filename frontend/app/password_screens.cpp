@@ -15,6 +15,8 @@
 #include "platform/win/clock.h"
 #include "platform/win/debug_output.h"
 
+#include <vector>
+
 int32_t ExitPasswordKeyCount = 0;
 Sprite PasswordSprite;
 
@@ -34,11 +36,15 @@ int32_t LayoutH() {
   return c.LayoutHeight > 0 ? c.LayoutHeight : c.RESOLUTIONY;
 }
 
-// Every key down now, in code order, into entry (and "*" into shown when given) from
-// `count` on; keys past the entry's end are dropped.
+// Presses noted and not yet taken by a key step. A step takes at most the six positions of
+// an entry, so a few more than that are kept.
+constexpr size_t kMaxPendingPresses = 16;
+std::vector<int> PendingPresses;
+
+// The presses noted since the last step, in order, into entry (and "*" into shown when
+// given) from `count` on; keys past the entry's end are dropped.
 void CollectKeys(std::string& entry, std::string* shown, int32_t& count) {
-  for (int32_t vk = 0; vk <= 254; ++vk) {
-    if (!DisplayEngine.IsKeyDown(vk)) continue;
+  for (const int vk : PendingPresses) {
     if (count >= 0 && count < static_cast<int32_t>(entry.size())) {
       entry[static_cast<size_t>(count)] = static_cast<char>(vk);
       if (shown != nullptr && count < static_cast<int32_t>(shown->size()))
@@ -46,6 +52,7 @@ void CollectKeys(std::string& entry, std::string* shown, int32_t& count) {
     }
     ++count;
   }
+  PendingPresses.clear();
 }
 
 void LoadPasswordSprite(const std::string& path) {
@@ -67,11 +74,16 @@ bool TakeModalInput() {
   ombrix::input::InputEvent event;
   bool quit = false;
   while (ombrix::input::PollInputEvent(event)) {
+    if (event.kind == ombrix::input::EventKind::KeyDown && !event.repeat) NotePasswordKeyPress(event.vk);
     if (event.kind == ombrix::input::EventKind::Snap) SaveSnapFrame(event.name);
     if (event.kind == ombrix::input::EventKind::Quit) quit = true;
   }
   if (quit) PostQuitMessage(0);
   return !quit;
+}
+
+void NotePasswordKeyPress(int vk) {
+  if (vk > 0 && vk <= 254 && PendingPresses.size() < kMaxPendingPresses) PendingPresses.push_back(vk);
 }
 
 void OpenExitPasswordScreen() {
@@ -107,6 +119,7 @@ void PasswordEntryStep() {
   if (ExitPasswordKeyCount > 5) {
     PasswordScreenOpen = 0;
     ExitPasswordKeyCount = 0;
+    PendingPresses.clear();
   }
   if (ExitPasswordEntry != FrontEndConfig.PASSWORD) {
     ExitPasswordAccepted = 0;
@@ -129,6 +142,7 @@ bool AskParentalPassword(const std::string& password) {
   std::string shown(kEntryLength, ' ');
   std::string entry(kEntryLength, ' ');
   int32_t count = 0;
+  PendingPresses.clear();  // keys pressed before the screen asked are not part of the entry
   LoadPasswordSprite(ombrix::fs::GetCurrentFolder() + "\\systemlayout\\parentalcontrol.png");
   const uint32_t start = Now();
   while (Now() - start <= kParentalTimeoutMs) {

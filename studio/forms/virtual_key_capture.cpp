@@ -3,79 +3,79 @@
 
 #include <QKeyEvent>
 
-#include "common/virtual_keys.h"
+#include "common/key_capture_rule.h"
 
 namespace ombrix::studio {
 namespace {
 
-struct KeyToVk {
+namespace hid = keys::hid;
+
+struct KeyToPosition {
   int key;
-  int vk;
+  int position;
 };
 
-// Keys away from the keypad (or the same on it). Shifted symbols are the key that types them
-// on a US layout, as Windows names keys, not characters.
-constexpr KeyToVk kKeys[] = {
-    {Qt::Key_Backspace, vk::kBack},     {Qt::Key_Tab, vk::kTab},
-    {Qt::Key_Backtab, vk::kTab},        {Qt::Key_Clear, vk::kClear},
-    {Qt::Key_Return, vk::kReturn},      {Qt::Key_Enter, vk::kReturn},
-    {Qt::Key_Shift, vk::kShift},        {Qt::Key_Control, vk::kControl},
-    {Qt::Key_Alt, vk::kMenu},           {Qt::Key_AltGr, vk::kMenu},
-    {Qt::Key_Pause, vk::kPause},        {Qt::Key_CapsLock, vk::kCapital},
-    {Qt::Key_Escape, vk::kEscape},      {Qt::Key_Space, vk::kSpace},
-    {Qt::Key_PageUp, vk::kPrior},       {Qt::Key_PageDown, vk::kNext},
-    {Qt::Key_End, vk::kEnd},            {Qt::Key_Home, vk::kHome},
-    {Qt::Key_Left, vk::kLeft},          {Qt::Key_Up, vk::kUp},
-    {Qt::Key_Right, vk::kRight},        {Qt::Key_Down, vk::kDown},
-    {Qt::Key_Print, vk::kSnapshot},     {Qt::Key_Insert, vk::kInsert},
-    {Qt::Key_Delete, vk::kDelete},      {Qt::Key_Meta, vk::kLWin},
-    {Qt::Key_Super_L, vk::kLWin},       {Qt::Key_Super_R, vk::kRWin},
-    {Qt::Key_Menu, vk::kApps},          {Qt::Key_NumLock, vk::kNumLock},
-    {Qt::Key_ScrollLock, vk::kScroll},
-    {Qt::Key_Semicolon, vk::kOem1},     {Qt::Key_Colon, vk::kOem1},
-    {Qt::Key_Equal, vk::kOemPlus},      {Qt::Key_Plus, vk::kOemPlus},
-    {Qt::Key_Comma, vk::kOemComma},     {Qt::Key_Less, vk::kOemComma},
-    {Qt::Key_Minus, vk::kOemMinus},     {Qt::Key_Underscore, vk::kOemMinus},
-    {Qt::Key_Period, vk::kOemPeriod},   {Qt::Key_Greater, vk::kOemPeriod},
-    {Qt::Key_Slash, vk::kOem2},         {Qt::Key_Question, vk::kOem2},
-    {Qt::Key_QuoteLeft, vk::kOem3},     {Qt::Key_AsciiTilde, vk::kOem3},
-    {Qt::Key_BracketLeft, vk::kOem4},   {Qt::Key_BraceLeft, vk::kOem4},
-    {Qt::Key_Backslash, vk::kOem5},     {Qt::Key_Bar, vk::kOem5},
-    {Qt::Key_BracketRight, vk::kOem6},  {Qt::Key_BraceRight, vk::kOem6},
-    {Qt::Key_Apostrophe, vk::kOem7},    {Qt::Key_QuoteDbl, vk::kOem7},
-    {Qt::Key_Exclam, vk::k0 + 1},       {Qt::Key_At, vk::k0 + 2},
-    {Qt::Key_NumberSign, vk::k0 + 3},   {Qt::Key_Dollar, vk::k0 + 4},
-    {Qt::Key_Percent, vk::k0 + 5},      {Qt::Key_AsciiCircum, vk::k0 + 6},
-    {Qt::Key_Ampersand, vk::k0 + 7},    {Qt::Key_Asterisk, vk::k0 + 8},
-    {Qt::Key_ParenLeft, vk::k0 + 9},    {Qt::Key_ParenRight, vk::k0},
+// Keys that sit at one place on every layout, for events without a scan code.
+constexpr KeyToPosition kKeys[] = {
+    {Qt::Key_Backspace, hid::kBackspace}, {Qt::Key_Tab, hid::kTab},
+    {Qt::Key_Backtab, hid::kTab},         {Qt::Key_Return, hid::kReturn},
+    {Qt::Key_Enter, hid::kKpEnter},       {Qt::Key_Escape, hid::kEscape},
+    {Qt::Key_Space, hid::kSpace},         {Qt::Key_Shift, hid::kLeftShift},
+    {Qt::Key_Control, hid::kLeftCtrl},    {Qt::Key_Alt, hid::kLeftAlt},
+    {Qt::Key_AltGr, hid::kRightAlt},      {Qt::Key_Meta, hid::kLeftGui},
+    {Qt::Key_Super_L, hid::kLeftGui},     {Qt::Key_Super_R, hid::kRightGui},
+    {Qt::Key_Menu, hid::kApplication},    {Qt::Key_Pause, hid::kPause},
+    {Qt::Key_CapsLock, hid::kCapsLock},   {Qt::Key_PageUp, hid::kPageUp},
+    {Qt::Key_PageDown, hid::kPageDown},   {Qt::Key_End, hid::kEnd},
+    {Qt::Key_Home, hid::kHome},           {Qt::Key_Left, hid::kLeft},
+    {Qt::Key_Up, hid::kUp},               {Qt::Key_Right, hid::kRight},
+    {Qt::Key_Down, hid::kDown},           {Qt::Key_Print, hid::kPrintScreen},
+    {Qt::Key_Insert, hid::kInsert},       {Qt::Key_Delete, hid::kDelete},
+    {Qt::Key_NumLock, hid::kNumLock},     {Qt::Key_ScrollLock, hid::kScrollLock},
 };
 
-// The keypad's own keys (with Qt::KeypadModifier); its other keys (arrows, Home, Enter...)
-// are the keys above, as Windows reports them.
-constexpr KeyToVk kKeypad[] = {
-    {Qt::Key_Asterisk, vk::kMultiply}, {Qt::Key_Plus, vk::kAdd},
-    {Qt::Key_Minus, vk::kSubtract},    {Qt::Key_Period, vk::kDecimal},
-    {Qt::Key_Comma, vk::kDecimal},     {Qt::Key_Slash, vk::kDivide},
+// The numeric keypad's keys (with Qt::KeypadModifier), with Num Lock on and off.
+constexpr KeyToPosition kKeypad[] = {
+    {Qt::Key_Asterisk, hid::kKpMultiply}, {Qt::Key_Plus, hid::kKpPlus},
+    {Qt::Key_Minus, hid::kKpMinus},       {Qt::Key_Period, hid::kKpPeriod},
+    {Qt::Key_Comma, hid::kKpPeriod},      {Qt::Key_Slash, hid::kKpDivide},
+    {Qt::Key_Enter, hid::kKpEnter},       {Qt::Key_Insert, hid::kKp0},
+    {Qt::Key_End, hid::kKp1},             {Qt::Key_Down, hid::kKp1 + 1},
+    {Qt::Key_PageDown, hid::kKp1 + 2},    {Qt::Key_Left, hid::kKp1 + 3},
+    {Qt::Key_Clear, hid::kKp1 + 4},       {Qt::Key_Right, hid::kKp1 + 5},
+    {Qt::Key_Home, hid::kKp1 + 6},        {Qt::Key_Up, hid::kKp1 + 7},
+    {Qt::Key_PageUp, hid::kKp1 + 8},      {Qt::Key_Delete, hid::kKpPeriod},
 };
+
+int PositionOfQtKey(int key, bool keypad) {
+  if (keypad) {
+    if (key == Qt::Key_0) return hid::kKp0;
+    if (key >= Qt::Key_1 && key <= Qt::Key_9) return hid::kKp1 + (key - Qt::Key_1);
+    for (const KeyToPosition& e : kKeypad)
+      if (e.key == key) return e.position;
+  }
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return hid::kF1 + (key - Qt::Key_F1);
+  if (key >= Qt::Key_F13 && key <= Qt::Key_F24) return hid::kF13 + (key - Qt::Key_F13);
+  for (const KeyToPosition& e : kKeys)
+    if (e.key == key) return e.position;
+  return 0;
+}
 
 }  // namespace
 
-int VirtualKeyFromQt(int key, Qt::KeyboardModifiers modifiers) {
+int VirtualKeyFromQt(int key, Qt::KeyboardModifiers modifiers, uint32_t nativeScanCode) {
   const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
-  if (key >= Qt::Key_0 && key <= Qt::Key_9) return (keypad ? vk::kNumpad0 : vk::k0) + (key - Qt::Key_0);
-  if (key >= Qt::Key_A && key <= Qt::Key_Z) return vk::kA + (key - Qt::Key_A);
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return vk::ForFunctionKey(key - Qt::Key_F1 + 1);
-  if (keypad)
-    for (const KeyToVk& e : kKeypad)
-      if (e.key == key) return e.vk;
-  for (const KeyToVk& e : kKeys)
-    if (e.key == key) return e.vk;
-  return 0;
+  // Qt's keys for Latin-1 characters are those characters (letters as capitals); the keypad's
+  // keys are taken by position, as the front end's keyboard gives them.
+  const char32_t symbol = !keypad && key >= 0x20 && key <= 0xFF ? static_cast<char32_t>(key) : 0;
+  const int position = nativeScanCode != 0 ? keys::PositionOfXkbKeycode(static_cast<int>(nativeScanCode))
+                                           : PositionOfQtKey(key, keypad);
+  return keys::VirtualKeyOfKey(position, symbol);
 }
 
 int VirtualKeyOf(const QKeyEvent& event) {
   if (event.isAutoRepeat()) return 0;
-  return VirtualKeyFromQt(event.key(), event.modifiers());
+  return VirtualKeyFromQt(event.key(), event.modifiers(), event.nativeScanCode());
 }
 
 }  // namespace ombrix::studio

@@ -3,7 +3,9 @@
 // password.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,20 +28,24 @@ const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> kTyped = {
     {Qt::Key_7, Qt::NoModifier},  {Qt::Key_3, Qt::KeypadModifier}, {Qt::Key_F4, Qt::NoModifier}};
 const std::vector<int> kCodes = {75, 84, 37, 55, 99, 115};
 
-// Each key held for one poll of 112 ms (REPEATKEYDELAY 100), 300 ms apart, from `t`.
+// Short taps: each key held 40 ms, 60 ms apart (less than the REPEATKEYDELAY of 100 ms), from `t`.
 std::string KeySequence(const std::vector<int>& codes, int t) {
   std::string script;
   for (int code : codes) {
     script += std::to_string(t) + " key " + std::to_string(code) + " down\n";
-    script += std::to_string(t + 112) + " key " + std::to_string(code) + " up\n";
-    t += 300;
+    script += std::to_string(t + 40) + " key " + std::to_string(code) + " up\n";
+    t += 100;
   }
   return script;
 }
 
 // The global file of `home` written through the dialog: 400 x 300, the password asked on
 // exit, the keys above captured, the repeat delay as the dialog starts it.
-void WriteGlobalFileWithTheDialog(const std::string& globalFile) {
+void TypeKeys(QWidget* capture) {
+  for (const auto& [key, modifiers] : kTyped) QTest::keyClick(capture, key, modifiers);
+}
+
+void WriteGlobalFileWithTheDialog(const std::string& globalFile, void (*type)(QWidget*) = TypeKeys) {
   TGlobalPropertiesDlg dlg;
   studio_test::RecordingPrompts prompts;
   ASSERT_TRUE(dlg.Setup(globalFile, prompts));
@@ -49,9 +55,7 @@ void WriteGlobalFileWithTheDialog(const std::string& globalFile) {
   dlg.Option3Frame->CheckBoxPASSWORDENABLED->setChecked(true);
   auto* capture = dlg.findChild<TPasswordDlg*>();
   ASSERT_NE(capture, nullptr);
-  QTimer::singleShot(0, [capture] {
-    for (const auto& [key, modifiers] : kTyped) QTest::keyClick(capture, key, modifiers);
-  });
+  QTimer::singleShot(0, [capture, type] { type(capture); });
   dlg.Option3Frame->BtDefinePwd->click();
   EXPECT_EQ(dlg.Option3Frame->EditPASSWORD->text(), QStringLiteral("******"));
   dlg.btOk->click();
@@ -126,6 +130,32 @@ TEST(GlobalSettingsWithTheFrontEnd, ResolutionAndCapturedExitPasswordTakeEffect)
     EXPECT_EQ(run.exited, c.exits);
     EXPECT_EQ(PngSize(run.list), std::make_pair(400u, 300u));
   }
+}
+
+// A French keyboard as X11 reports it (XKB keycode, Qt key, text): "a", the top row's "&/1",
+// "é/2" and "(/5", "z" and "à/0".
+void TypeFrenchKeys(QWidget* capture) {
+  struct Key {
+    quint32 xkbKeycode;
+    int qtKey;
+    char16_t typed;
+  };
+  for (const Key& k : {Key{24, Qt::Key_A, u'a'}, Key{10, Qt::Key_Ampersand, u'&'}, Key{11, Qt::Key_Eacute, u'é'},
+                       Key{14, Qt::Key_ParenLeft, u'('}, Key{25, Qt::Key_Z, u'z'}, Key{19, Qt::Key_Agrave, u'à'}}) {
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent event(type, k.qtKey, Qt::NoModifier, k.xkbKeycode, 0, 0, QString(QChar(k.typed)));
+      QApplication::sendEvent(capture, &event);
+    }
+  }
+}
+
+TEST(GlobalSettingsWithTheFrontEnd, ExitPasswordCapturedOnAFrenchKeyboardEndsTheFrontEnd) {
+  const std::string home = Installation("studio_global_french", "OmbrixGlobal.cfg");
+  const std::string global = home + "/OmbrixGlobal.cfg";
+  WriteGlobalFileWithTheDialog(global, TypeFrenchKeys);
+  EXPECT_NE(e2e::ReadFile(global).find("PASSWORD=A125Z0\r\n"), std::string::npos);
+  // The same keys on the front end's keyboard.
+  EXPECT_TRUE(RunFrontEnd(home, {65, 49, 50, 53, 90, 48}).exited);
 }
 
 }  // namespace

@@ -4,19 +4,53 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
 
 #include "common/virtual_keys.h"
 #include "studio/forms/virtual_key_capture.h"
+#include "tests/input/physical_keys.h"
 
 namespace {
 
 namespace vk = ombrix::vk;
 using ombrix::studio::VirtualKeyFromQt;
+using ombrix::studio::VirtualKeyOf;
+
+static_assert(physical_keys::qt::kEscape == Qt::Key_Escape && physical_keys::qt::kReturn == Qt::Key_Return &&
+              physical_keys::qt::kEnter == Qt::Key_Enter && physical_keys::qt::kLeft == Qt::Key_Left &&
+              physical_keys::qt::kUp == Qt::Key_Up && physical_keys::qt::kRight == Qt::Key_Right &&
+              physical_keys::qt::kDown == Qt::Key_Down && physical_keys::qt::kShift == Qt::Key_Shift &&
+              physical_keys::qt::kControl == Qt::Key_Control && physical_keys::qt::kAltGr == Qt::Key_AltGr &&
+              physical_keys::qt::kF1 == Qt::Key_F1 && physical_keys::qt::kF12 == Qt::Key_F12 &&
+              physical_keys::qt::kF13 == Qt::Key_F13);
+
+// Qt's key for a character: the character, letters as capitals.
+int QtKeyOf(char32_t c) { return QChar(static_cast<char16_t>(c)).toUpper().unicode(); }
+
+int CodeOfPress(int key, Qt::KeyboardModifiers modifiers, uint32_t scanCode, char32_t typed) {
+  const QString text = typed != 0 ? QString(QChar(static_cast<char16_t>(typed))) : QString();
+  const QKeyEvent event(QEvent::KeyPress, key, modifiers, scanCode, 0, 0, text);
+  return VirtualKeyOf(event);
+}
 
 TEST(VirtualKeyCapture, QtKeysGiveTheFrontEndsCodes) {
+  // As X11 reports the keys (with their scan codes), with and without Shift: the codes of the
+  // front end's keyboard (tests/input gives the same keys to it).
+  for (const auto& key : physical_keys::kKeys) {
+    const int qtKey = key.qtKey != 0 ? key.qtKey : QtKeyOf(key.unshifted);
+    const Qt::KeyboardModifiers modifiers = key.keypad ? Qt::KeypadModifier : Qt::NoModifier;
+    EXPECT_EQ(CodeOfPress(qtKey, modifiers, key.xkbKeycode, key.unshifted), key.code) << key.name;
+    if (key.shifted != 0) {
+      EXPECT_EQ(CodeOfPress(QtKeyOf(key.shifted), Qt::ShiftModifier, key.xkbKeycode, key.shifted), key.code)
+          << key.name << " with Shift";
+    }
+  }
+
+  // Events without a scan code (made by hand): letters and digits by what they type, keys
+  // with one place on every layout by that place; any other key has no known place.
   struct Case {
     int key;
     Qt::KeyboardModifiers modifiers;
@@ -27,25 +61,27 @@ TEST(VirtualKeyCapture, QtKeysGiveTheFrontEndsCodes) {
       {Qt::Key_K, Qt::ShiftModifier, 'K'},
       {Qt::Key_7, Qt::NoModifier, '7'},
       {Qt::Key_7, Qt::KeypadModifier, vk::kNumpad0 + 7},
-      {Qt::Key_Ampersand, Qt::ShiftModifier, '7'},  // the key that types it
       {Qt::Key_Left, Qt::NoModifier, vk::kLeft},
-      {Qt::Key_Left, Qt::KeypadModifier, vk::kLeft},
+      {Qt::Key_Left, Qt::KeypadModifier, vk::kNumpad0 + 4},  // keypad 4, Num Lock off
       {Qt::Key_Enter, Qt::KeypadModifier, vk::kReturn},
       {Qt::Key_Plus, Qt::KeypadModifier, vk::kAdd},
-      {Qt::Key_Plus, Qt::ShiftModifier, vk::kOemPlus},
       {Qt::Key_Control, Qt::ControlModifier, vk::kControl},
       {Qt::Key_Alt, Qt::AltModifier, vk::kMenu},
       {Qt::Key_Shift, Qt::ShiftModifier, vk::kShift},
       {Qt::Key_Escape, Qt::NoModifier, vk::kEscape},
       {Qt::Key_F4, Qt::NoModifier, vk::ForFunctionKey(4)},
       {Qt::Key_F24, Qt::NoModifier, vk::ForFunctionKey(24)},
-      {Qt::Key_Semicolon, Qt::NoModifier, vk::kOem1},
       {Qt::Key_Backtab, Qt::ShiftModifier, vk::kTab},
-      {Qt::Key_VolumeUp, Qt::NoModifier, 0},
+      {Qt::Key_Ampersand, Qt::NoModifier, 0},
       {Qt::Key_Eacute, Qt::NoModifier, 0},
+      {Qt::Key_Semicolon, Qt::NoModifier, 0},
+      {Qt::Key_VolumeUp, Qt::NoModifier, 0},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(VirtualKeyFromQt(c.key, c.modifiers), c.code) << std::hex << c.key;
+  for (const Case& c : cases) EXPECT_EQ(VirtualKeyFromQt(c.key, c.modifiers, 0), c.code) << std::hex << c.key;
+
+  // A key held down counts once: its repeats have no code.
+  const QKeyEvent repeat(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, 45, 0, 0, QStringLiteral("k"), true);
+  EXPECT_EQ(VirtualKeyOf(repeat), 0);
 }
 
 // Runs the dialog's Capture while `keys` are typed into it; `closeAfter` closes it after that
