@@ -41,7 +41,7 @@ constexpr Rgb kSeeThrough{0, 0, 0};
 constexpr Rgb kNightTop{14, 14, 52}, kNightBottom{34, 34, 96};  // the demo's background
 constexpr Rgb kTitleTop{44, 20, 94}, kTitleBottom{92, 24, 150};  // the demo's title bar
 constexpr Rgb kGold{230, 170, 40}, kDarkGold{150, 104, 24}, kYellow{250, 220, 90};
-constexpr Rgb kCream{238, 230, 206}, kAmber{244, 190, 80}, kDeepAmber{206, 140, 36};
+constexpr Rgb kCream{238, 230, 206}, kDeepAmber{206, 140, 36};
 constexpr Rgb kPaper{250, 250, 250};  // under the filter's texts, drawn on white: not quite white
 
 // A picture being drawn: RGB565 pixels with GDI-like text over them.
@@ -207,7 +207,7 @@ bool SelectConf(const stdfs::path& folder) {
 bool ConfListBackground(const stdfs::path& folder) {
   Canvas c(320, 240);
   c.Rect(0, 0, 320, 240, kCream);
-  c.Frame(0, 0, 320, 240, 2, kDeepAmber);
+  c.Frame(0, 0, 320, 240, 1, kGold);
   return c.Save(folder / "ConfListBkGround.png");
 }
 
@@ -216,8 +216,7 @@ bool ConfListBackground(const stdfs::path& folder) {
 // opaque).
 bool ConfListSelection(const stdfs::path& folder) {
   Canvas c(320, 24);
-  c.Frame(0, 0, 320, 24, 3, kAmber);
-  c.Frame(0, 0, 320, 24, 1, kDeepAmber);
+  c.Frame(0, 0, 320, 24, 3, kTitleBottom);
   return c.Save(folder / "ConfListSelection.png");
 }
 
