@@ -9,6 +9,7 @@
 #include "common/layout_scramble.h"
 #include "frontend/app/app_actions.h"
 #include "frontend/app/program_start.h"
+#include "frontend/config/config_text.h"
 #include "frontend/config/front_end_config.h"
 #include "frontend/display/compositor_services.h"
 #include "frontend/display/display_engine.h"
@@ -92,38 +93,41 @@ int CheckConfigFiles() {
   auto& c = FrontEndConfig;
   const std::string& t = c.TEMPLATEDIR;
   std::string text;
-  const auto missing = [&text](const std::string& path, const std::string& line) {
-    if (!Exists(path)) text += line;
+  // A line of the message: the file as it was looked for, then the line's own words.
+  const auto line = [&text](const std::string& path, const char* words) {
+    text += config_text::MessagePath(path) + words;
   };
-  missing(c.METADATADIR + "FullList.txt", c.METADATADIR + "FullList.txt does not exist.\r\n");
+  const auto missing = [&line](const std::string& path, const char* words) {
+    if (!Exists(path)) line(path, words);
+  };
+  missing(c.METADATADIR + "FullList.txt", " does not exist.\r\n");
   PicturesConverted = 0;
   // A picture that may come scrambled: reported when neither form exists, converted when
   // the scrambled one does.
   const auto picture = [&](const char* name) {
     const std::string n = name;
-    if (!Exists(t + n + ".png") && !Exists(t + n + ".omb")) text += t + n + ".png does not exist.\r\n";
+    if (!Exists(t + n + ".png") && !Exists(t + n + ".omb")) line(t + n + ".png", " does not exist.\r\n");
     if (Exists(t + n + ".omb")) ConvertInFolder(t, n);
   };
   picture("Layout");
   const bool listVisible = c.LIST_VISIBLE == "YES";
-  if (c.MARQUEE_VISIBLE == "YES" || listVisible)
-    missing(t + "missingMarquee.png", t + "missingMarquee.png does not exist.\r\n");
-  if (listVisible) missing(t + "Selection.png", t + "Selection.png does not exist.\r\n");
-  if (c.SNAP_VISIBLE == "YES")
-    missing(t + "missingSnapShot.png", t + "missingSnapShot.png does not exist.\r\n");
+  if (c.MARQUEE_VISIBLE == "YES" || listVisible) missing(t + "missingMarquee.png", " does not exist.\r\n");
+  if (listVisible) missing(t + "Selection.png", " does not exist.\r\n");
+  if (c.SNAP_VISIBLE == "YES") missing(t + "missingSnapShot.png", " does not exist.\r\n");
   if (c.LISTTXT_VISIBLE == "YES") {
-    missing(t + "ListSelection.png", t + "ListSelection.png does not exist.\r\n");
-    missing(t + "ListBkGround.png", t + "ListBkGround.png does not exist.\r\n");
+    missing(t + "ListSelection.png", " does not exist.\r\n");
+    missing(t + "ListBkGround.png", " does not exist.\r\n");
   }
   if (c.CUSTOM1_VISIBLE == "YES") picture("MissingCustom1");
   if (c.CUSTOM2_VISIBLE == "YES") picture("MissingCustom2");
   if (c.CUSTOM3_VISIBLE == "YES") picture("Custom3");
   if (c.CUSTOM0_VISIBLE == "YES") picture("Custom0");
   if (c.CUSTOM4_VISIBLE == "YES") picture("Custom4");
-  missing(t + "Layout.cfg", t + "Layout.Cfg does not exist.\r\n");
+  // The file looked for is "Layout.cfg"; the line has always spelled it "Layout.Cfg".
+  if (!Exists(t + "Layout.cfg")) line(t + "Layout.Cfg", " does not exist.\r\n");
   if (c.SCREENSAVER == "YES" &&
       ombrix::fs::FindFiles(c.SCREENSAVERDIR + "*." + c.SCREENSAVEREXTENSION).empty())
-    text += c.SCREENSAVERDIR + " no Picture found.\r\n";
+    line(c.SCREENSAVERDIR, " no Picture found.\r\n");
   if (text.empty()) return 1;
   if (!CursorShown) {
     DisplayEngine.ShowCursor(true);

@@ -20,12 +20,17 @@ void UpperInto(std::string& out, std::string_view key) {
   for (size_t i = 0; i < key.size(); ++i) out[i] = ombrix::UpperChar1252(key[i]);
 }
 
+std::string MessagePath(std::string_view path) {
+  const bool drive = path.size() >= 2 && path[1] == ':' &&
+                     ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+  if (drive || (!path.empty() && (path[0] == '\\' || path[0] == '/'))) return ombrix::fs::ResolvePath(path);
+  return ombrix::fs::ResolvePath(ombrix::fs::GetCurrentFolder() + "/" + std::string(path));
+}
+
 void ReportMissingConfigFile(std::string_view name) {
   // The pointer the front end hides at start is shown for the box.
   ombrix::video::GetDisplay().ShowCursor(true);
-  std::string text = ombrix::fs::GetCurrentFolder();
-  text += '\\';
-  text += name;
+  std::string text = MessagePath(name);
   text += " does not exist. \r\n Use OmbrixManager.exe.";
   ombrix::win::ShowMessageBox("Error", text, ombrix::win::MessageBoxButtons::Ok);
 }

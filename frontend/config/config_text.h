@@ -30,8 +30,13 @@ using ombrix::SplitAtEquals;
 // `out` := `key` upper-cased as Windows-1252 (reuses out's storage).
 void UpperInto(std::string& out, std::string_view key);
 
-// Shows the system mouse pointer and the box: the current folder, "\", `name` as
-// configured, " does not exist. \r\n Use OmbrixManager.exe.". Returns when it is closed.
+// A file's path as a message names it: the file the front end opened for `path`, native
+// ("/" separators, repeated ones dropped, a drive letter resolved, the case found on disk);
+// a relative path is taken from the current folder, an absolute one stands alone.
+std::string MessagePath(std::string_view path);
+
+// Shows the system mouse pointer and the box: `name`'s MessagePath, then
+// " does not exist. \r\n Use OmbrixManager.exe.". Returns when it is closed.
 void ReportMissingConfigFile(std::string_view name);
 
 }  // namespace config_text

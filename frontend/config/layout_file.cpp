@@ -8,6 +8,7 @@
 #include "common/layout_scramble.h"
 #include "common/text_lines.h"
 #include "common/win_text.h"
+#include "frontend/config/config_text.h"
 #include "frontend/config/trajectory_file.h"
 #include "platform/fs/fs.h"
 #include "platform/win/message_box.h"
@@ -35,7 +36,7 @@ bool LoadLayoutLines(std::string_view path, std::vector<std::string>& lines) {
       ombrix::ReadTextLines(ombrix::fs::ResolvePath(path), lines)) {
     return true;
   }
-  ombrix::win::ShowMessageBox("Error", std::string(path) +
+  ombrix::win::ShowMessageBox("Error", config_text::MessagePath(path) +
                                            " does not exist. \r\n Use OmbrixManager.exe.");
   return false;
 }

@@ -214,7 +214,7 @@ TEST_F(ScreenFileTest, MissingScreenFileShowsThePointerAndTheMessage) {
   EXPECT_EQ(record.ROMDIR, "C:\\Mame\\ROMS\\");
   EXPECT_EQ(folder.Read("messages.log"),
             "Error: " + ombrix::fs::GetCurrentFolder() +
-                "\\Games\\Missing.cfg does not exist. \r\n Use OmbrixManager.exe.\n");
+                "/Games/Missing.cfg does not exist. \r\n Use OmbrixManager.exe.\n");
   EXPECT_TRUE(ombrix::video::GetDisplay().CursorShown());
   // A folder is not a readable screen file either.
   folder.Write("Games/inside.txt", "");
@@ -251,12 +251,42 @@ TEST_F(ScreenFileTest, OverlayReadsOverTheScreen) {
 TEST_F(ScreenFileTest, MissingOverlayShowsThePointerAndTheMessageAndChangesNothing) {
   FrontEndConfigRecord record = ReadScreen(folder, "SCREENSAVERDELAY=30\n");
   ombrix::video::GetDisplay().ShowCursor(false);
+  setenv("OMBRIX_DRIVE_C", folder.root().c_str(), 1);
   EXPECT_EQ(record.ReadGlobalConfigFile("C:\\Nowhere\\Global.cfg"), 0);
+  unsetenv("OMBRIX_DRIVE_C");
   EXPECT_EQ(record.SCREENSAVERDELAY, 30);
   EXPECT_EQ(folder.Read("messages.log"),
-            "Error: " + ombrix::fs::GetCurrentFolder() +
-                "\\C:\\Nowhere\\Global.cfg does not exist. \r\n Use OmbrixManager.exe.\n");
+            "Error: " + folder.root().string() + "/Nowhere/Global.cfg does not exist. \r\n Use OmbrixManager.exe.\n");
   EXPECT_TRUE(ombrix::video::GetDisplay().CursorShown());
+}
+
+// The message names the file the front end opened: native, a relative name from the current
+// folder, an absolute one alone (never behind the current folder).
+TEST_F(ScreenFileTest, MissingFileMessageNamesTheFileAsOpened) {
+  folder.Write("Projects/B/Other.cfg", "");
+  const std::string here = ombrix::fs::GetCurrentFolder();
+  struct Case {
+    std::string configured;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"Missing.LIST.CFG", here + "/Missing.LIST.CFG"},
+      {"projects\\b\\Menu.cfg", here + "/Projects/B/Menu.cfg"},  // the folders' case on disk
+      {here + "/Projects/B/Menu.SELECTOR.CFG", here + "/Projects/B/Menu.SELECTOR.CFG"},
+      {here + "/Projects//B/\\Menu.cfg", here + "/Projects/B/Menu.cfg"},
+      {"\\Nowhere\\Menu.cfg", "/Nowhere/Menu.cfg"},
+  };
+  for (const Case& c : cases) {
+    for (const bool overlay : {false, true}) {
+      folder.Write("messages.log", "");
+      FrontEndConfigRecord record("x");
+      record.FileName = c.configured;
+      EXPECT_EQ(overlay ? record.ReadGlobalConfigFile(c.configured) : record.ReadConfigFile(), 0);
+      EXPECT_EQ(folder.Read("messages.log"),
+                "Error: " + c.shown + " does not exist. \r\n Use OmbrixManager.exe.\n")
+          << c.configured << (overlay ? " (overlay)" : "");
+    }
+  }
 }
 
 TEST_F(ScreenFileTest, ReloadConfigWithOverlay) {

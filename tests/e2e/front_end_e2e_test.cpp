@@ -26,29 +26,43 @@ TEST(FrontEndStart, MissingScreenFileEndsTheProgramWithItsMessage) {
     const char* name;
     const char* configName;  // as configured in config.ombrix, or empty for -testscreen:
     const char* arguments;
-    const char* shownName;
+    const char* shownPath;   // the file as opened, after the installation folder and "/"
+    const char* screenLines = "";  // added to the screen file
   };
+  // "<home>" stands for the installation folder.
   const Case cases[] = {
       {"selector", "Missing.LIST.CFG", "", "Missing.LIST.CFG"},
       {"testscreen", nullptr, "-testscreen:Lost Screen.cfg", "Lost Screen.cfg"},
-      {"subfolder", "Screens\\Nope.cfg", "", "Screens\\Nope.cfg"},
+      {"subfolder", "Screens\\Nope.cfg", "", "Screens/Nope.cfg"},
       {"preview", nullptr, "-O:2 -preview:C:\\Layouts\\tmp\\tmplayout.cfg", "DONT_TOUCH.CFG"},
       // A plug'n'play module is opened first, even with a screen under test.
-      {"plugnplay", nullptr, "-testscreen:Demo.LIST.CFG", "plugnplay\\plugnplay.cfg"},
+      {"plugnplay", nullptr, "-testscreen:Demo.LIST.CFG", "PlugNPlay/plugnplay.cfg"},
+      // An absolute path stands alone, in the folders' case on disk.
+      {"absolute", "<home>/projects\\B/Menu.SELECTOR.CFG", "", "Projects/B/Menu.SELECTOR.CFG"},
+      {"drive", "C:\\Projects\\B\\Menu.SELECTOR.CFG", "", "Projects/B/Menu.SELECTOR.CFG"},
+      // The layout of a folder picked in the studio ("/" separators, a trailing "/").
+      {"layout", nullptr, "", "Layouts/default_list/Layout.cfg", "TEMPLATEDIR=<home>/Layouts/default_list/\r\n"},
+  };
+  const auto withHome = [](std::string text, const std::string& home) {
+    for (size_t at; (at = text.find("<home>")) != std::string::npos;) text.replace(at, 6, home);
+    return text;
   };
   for (const Case& c : cases) {
     const std::string home = MakeInstallation(std::string("missing_") + c.name);
-    if (c.configName) WriteFile(home, "config.ombrix", std::string("CONFIGNAME=") + c.configName + "\r\n");
+    if (c.configName) WriteFile(home, "config.ombrix", "CONFIGNAME=" + withHome(c.configName, home) + "\r\n");
+    WriteFile(home, "Demo.LIST.CFG", ReadFile(home + "/Demo.LIST.CFG") + withHome(c.screenLines, home));
+    std::filesystem::create_directories(home + "/Projects/B");
+    std::filesystem::create_directories(home + "/Layouts/default_list");
     if (std::string(c.name) == "plugnplay") {
       std::filesystem::create_directories(home + "/PlugNPlay");
       WriteFile(home + "/PlugNPlay", "module.pnp", "CONFIGNAME=x.cfg\r\n");
     }
     const std::string log = home + "/messages.log";
-    const auto run = RunOmbrix(home, c.arguments, {{"OMBRIX_MESSAGE_LOG", log}});
+    const auto run = RunOmbrix(home, c.arguments, {{"OMBRIX_MESSAGE_LOG", log}, {"OMBRIX_DRIVE_C", home}});
     ASSERT_TRUE(run.started) << c.name;
     ASSERT_TRUE(run.ended) << c.name;
     EXPECT_EQ(run.exitCode, 1u) << c.name;
-    const std::string text = home + "\\" + c.shownName + " does not exist. \r\n Use OmbrixManager.exe.";
+    const std::string text = home + "/" + c.shownPath + " does not exist. \r\n Use OmbrixManager.exe.";
     const std::string messages = ReadFile(log);
     // One box, logged as its caption, ": " and exactly that text.
     const size_t colon = messages.find(": ");

@@ -173,6 +173,14 @@ TEST(LayoutMedia, OlderLayoutCheckListsEveryMissingFileInOneBox) {
   EXPECT_EQ(Read(folder + "Layout.png"), "png");
   EXPECT_EQ(PicturesConverted, 1);
 
+  // Folders written with "/" that the reader gave a "\\": the lines name the files natively.
+  fs::remove(log);
+  c.METADATADIR = c.TEMPLATEDIR = folder + "\\";
+  c.SCREENSAVERDIR = folder + "saver/\\";
+  EXPECT_EQ(CheckConfigFiles(), 0);
+  EXPECT_NE(Read(log).find(expected), std::string::npos) << Read(log);
+  c.METADATADIR = c.TEMPLATEDIR = folder;
+
   // Everything there: no box.
   Write(folder + "missingSnapShot.png", "");
   Write(folder + "ListBkGround.png", "");
