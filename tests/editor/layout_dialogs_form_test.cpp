@@ -20,6 +20,7 @@
 #include "editor/forms/editor_main.h"
 #include "editor/forms/help_box.h"
 #include "editor/forms/property_dlg.h"
+#include "editor/model/layout_document.h"
 #include "tests/editor/editor_form_fixture.h"
 
 namespace {
@@ -70,6 +71,37 @@ TEST_F(LayoutProperties, ApplyTakesTheValuesAndWritesTheResolutionFile) {
   EXPECT_EQ(canvas.pixel(479, 639) & 0xFFFFFF, 0u);          // the black area is 480 x 640
   EXPECT_EQ(canvas.pixel(485, 100) & 0xFFFFFF, 0x5C805Cu);   // its shadow
   EXPECT_EQ(canvas.pixel(500, 100) & 0xFFFFFF, 0xC0DCC0u);
+}
+
+// A 4K layout opened and drawn whole keeps its resolution through an Apply that changes
+// only the control type: the boxes reach the canvas's own bound.
+TEST(LayoutPropertiesOf4k, ApplyKeepsTheResolution) {
+  ScratchFolder folder("4k"), home("4k home");
+  LayoutDocument layout;
+  layout.Header.resolutionX = 3840;
+  layout.Header.resolutionY = 2160;
+  layout.CreateDefaultObjects();
+  layout.SaveLayout(folder.File("layout.cfg"));
+  EditorWindow w(QStringList{QString::fromStdString(folder.File("layout.cfg"))});
+  w->FrontEndFolder = home.path();
+  w.prompts().dialogAction = [](QDialog& d) {
+    auto& dialog = static_cast<TPropertyDlg&>(d);
+    dialog.FormShow();
+    EXPECT_EQ(dialog.SpinEditResoX->value(), 3840);
+    dialog.RadioLeftRight->setChecked(true);
+    dialog.btApply->click();
+    dialog.btClose->click();
+  };
+  w->Properties1Click();
+  EXPECT_EQ(home.Read("DONT_TOUCH_GLOBAL.CFG"), "RESOLUTIONX=3840\r\nRESOLUTIONY=2160\r\n");
+  w->Save1Click();
+  LayoutDocument saved;
+  saved.LoadLayout(folder.File("layout.cfg"));
+  ASSERT_GE(saved.LayoutLines.size(), 6u);
+  EXPECT_EQ(saved.LayoutLines[1], "RESOLUTIONX=3840");
+  EXPECT_EQ(saved.LayoutLines[2], "RESOLUTIONY=2160");
+  EXPECT_EQ(saved.LayoutLines[5], "Control_type=2");
+  EXPECT_TRUE(w.prompts().errors.empty());
 }
 
 TEST_F(LayoutProperties, ATransparentColourIsTakenWithoutApply) {
