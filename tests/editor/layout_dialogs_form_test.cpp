@@ -7,6 +7,7 @@
 #include <QFontDialog>
 #include <QAbstractItemView>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "editor/forms/editor_prompts.h"
 #include "editor/forms/editor_main.h"
 #include "editor/forms/help_box.h"
+#include "editor/forms/palette.h"
 #include "editor/forms/property_dlg.h"
 #include "editor/model/layout_document.h"
 #include "tests/editor/editor_form_fixture.h"
@@ -218,6 +220,45 @@ TEST(EditorPrompts, DialogsAreQtsOwnAndListLayoutCfgInAnyCase) {
     }
   }
   ombrix::fs::SetCurrentFolder(before);
+}
+
+// The editor's message boxes come above the tools palette, which stays on top of the
+// editor ("Cannot open file ..." was hidden behind it), and their title bar has room for the
+// whole caption beside its icon and three buttons ("Omb...itor" over "Done!").
+TEST(EditorPrompts, MessageBoxesComeAboveThePaletteWithTheirWholeCaption) {
+  EditorWindow w;
+  ASSERT_TRUE(w->Palette->isVisible());
+  ASSERT_TRUE(w->Palette->windowFlags() & Qt::WindowStaysOnTopHint);
+  EditorPrompts prompts(&*w);
+  const struct {
+    const char* caption;
+    std::function<void()> show;
+  } cases[] = {
+      {"OmbrixLayoutEditor", [&] { prompts.ShowMessage(QStringLiteral("Done!")); }},
+      {"OmbrixLayoutEditor", [&] { prompts.ShowError(QStringLiteral("Cannot open file \"x\".")); }},
+      {"Confirm", [&] { prompts.Confirm(QStringLiteral("Save x?")); }},
+  };
+  for (const auto& c : cases) {
+    bool shown = false, onTop = false;
+    int width = 0;
+    std::string caption;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      shown = true;
+      caption = box->windowTitle().toStdString();
+      onTop = box->windowFlags() & Qt::WindowStaysOnTopHint;
+      width = box->width();
+      box->reject();
+    });
+    c.show();
+    ASSERT_TRUE(shown) << c.caption;
+    EXPECT_EQ(caption, c.caption);
+    EXPECT_TRUE(onTop) << c.caption;
+    QFont title = QApplication::font();
+    title.setBold(true);
+    EXPECT_GE(width, QFontMetrics(title).horizontalAdvance(QString::fromLatin1(c.caption)) + 4 * 30) << c.caption;
+  }
 }
 
 }  // namespace
