@@ -217,6 +217,10 @@ class TPalette : public QWidget {
   };
   std::vector<std::pair<ombrix::editor::PaletteFeature, FeatureWidgets>> features_;
   ombrix::editor::PaletteFont sample_;
+  // The colour each colour control shows, as the key holds it (a COLORREF may carry bits a
+  // QColor drops: -16777208 must come back as it was until the user picks a colour).
+  std::array<int32_t, ombrix::editor::kCtlCount> shownColours_{};
+  void ShowColour(ombrix::editor::Ctl control, QPalette::ColorRole role, int32_t colorRef);
   QColor lastDialogColour_;
   bool filling_ = false;
   bool redrawPending_ = false;
