@@ -181,7 +181,7 @@ void TPalette::btChangeFontClick() {
                        (dialog.underline() ? kUnderline : 0) | (dialog.strikeOut() ? kStrikeOut : 0));
   if (perRow) {
     StoreRowFont(*object, row, font);
-    RebuildFontDefinitions(*object);
+    RebuildFontDefinitions(*object, ComboBoxItemNumber->count());
   } else {
     StoreObjectFont(*object, font);
   }
@@ -198,7 +198,7 @@ void TPalette::btChangeColorClick() {
   if (!ChooseColour(colour, false)) return;
   if (perRow) {
     object->itemFontColors[row] = colour;
-    RebuildFontDefinitions(*object);
+    RebuildFontDefinitions(*object, ComboBoxItemNumber->count());
   } else {
     object->font_color = colour;
   }
