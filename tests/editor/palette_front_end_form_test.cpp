@@ -1,9 +1,11 @@
 // Fonts chosen in the tools palette, saved by the editor and drawn by the real front end
-// (headless): a row added before Apply keeps its font.
+// (headless): a row added before Apply keeps its font, and the canvas draws a text object
+// in the face the front end draws, never in a style the layout does not hold.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/forms/design_canvas.h"
 #include "editor/forms/palette.h"
 #include "platform/video/picture.h"
 #include "tests/e2e/e2e_support.h"
@@ -120,6 +123,41 @@ TEST(PaletteFrontEnd, AFontOnARowAddedBeforeApplyIsSavedAndDrawn) {
   // Only the eighth row's text (24 pixels a row from 20) is green.
   EXPECT_GE(top, 20 + 7 * 24 - 2);
   EXPECT_LE(bottom, 20 + 8 * 24 + 4);
+}
+
+// A text object set bold in the font dialog: the layout holds no style, the front end draws
+// the plain face, and so does the canvas.
+TEST(PaletteFrontEnd, TheCanvasDrawsABoldFontInThePlainWeight) {
+  const FontsInstallation install;
+  EditorWindow w(QStringList{QString::fromStdString(install.folder + "/layout.cfg")});
+  TPalette& p = *w->Palette;
+  w->SelectObject(kListTxt);
+  p.PageControl->setCurrentIndex(kPageFont);
+  p.CheckBoxFontdef->setChecked(false);
+  const QRect list(20, 20, 400, 440);
+  auto drawnWith = [&](bool bold, bool italic) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(18);
+    font.setBold(bold);
+    font.setItalic(italic);
+    w.prompts().fonts = {font};
+    p.btChangeFont->click();
+    return std::make_pair(w->base->Picture().copy(list), editor_test::SavedLines(*w));
+  };
+  const auto plain = drawnWith(false, false);
+  for (const auto& [bold, italic] : {std::pair{true, false}, std::pair{false, true}}) {
+    SCOPED_TRACE(bold ? "bold" : "italic");
+    const auto styled = drawnWith(bold, italic);
+    EXPECT_EQ(w->Layout().Object(kListTxt).fontStyle, bold ? kBold : kItalic);  // kept for the dialog
+    EXPECT_EQ(styled.second, plain.second);  // the same bytes for the front end
+    EXPECT_TRUE(styled.first == plain.first);
+  }
+  // The canvas drew text at all: white pixels in the first row.
+  const QImage rows = plain.first;
+  int white = 0;
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < rows.width(); ++x) white += (rows.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+  EXPECT_GT(white, 20);
 }
 
 }  // namespace
