@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 
 #include "editor/model/editor_error.h"
@@ -17,20 +19,40 @@ namespace {
 
 QString Shown(QString text) { return text.replace(QLatin1Char('\r'), QLatin1Char('\n')); }
 
+// A message box above the tools palette (which stays on top of the editor), wide enough for
+// its whole caption in the title bar beside the window buttons.
+QMessageBox::StandardButton RunMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
+                                          const QString& text, QMessageBox::StandardButtons buttons,
+                                          QMessageBox::StandardButton defaultButton) {
+  QMessageBox box(icon, caption, Shown(text), buttons, owner);
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
+  QFont title = box.font();
+  title.setBold(true);
+  const int width = QFontMetrics(title).horizontalAdvance(caption) + kCaptionAllowance;
+  // The box sizes itself to its layout: a spacer across its grid sets the least width.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 }  // namespace
 
 void EditorPrompts::ShowMessage(const QString& text) {
-  QMessageBox::information(owner_, QString::fromLatin1(kEditorCaption), Shown(text));
+  RunMessageBox(owner_, QMessageBox::Information, QString::fromLatin1(kEditorCaption), text, QMessageBox::Ok,
+                QMessageBox::NoButton);
 }
 
 bool EditorPrompts::Confirm(const QString& text) {
-  return QMessageBox::question(owner_, QStringLiteral("Confirm"), Shown(text),
-                               QMessageBox::Ok | QMessageBox::Cancel,
-                               QMessageBox::Ok) == QMessageBox::Ok;
+  return RunMessageBox(owner_, QMessageBox::Question, QStringLiteral("Confirm"), text,
+                       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 void EditorPrompts::ShowError(const QString& text) {
-  QMessageBox::critical(owner_, QString::fromLatin1(kEditorCaption), Shown(text));
+  RunMessageBox(owner_, QMessageBox::Critical, QString::fromLatin1(kEditorCaption), text, QMessageBox::Ok,
+                QMessageBox::NoButton);
 }
 
 QString EditorPrompts::OpenFileName(const QString& title, const QString& filter) {

@@ -19,6 +19,8 @@ namespace ombrix::editor {
 
 // The caption of the editor's message boxes.
 inline const char* const kEditorCaption = "OmbrixLayoutEditor";
+// The width a message box keeps beside its caption for the title bar's icon and buttons.
+inline constexpr int kCaptionAllowance = 160;
 
 class EditorPrompts {
  public:
@@ -26,6 +28,7 @@ class EditorPrompts {
   virtual ~EditorPrompts() = default;
   void SetOwner(QWidget* owner) { owner_ = owner; }
 
+  // The message boxes come above the tools palette and are wide enough for their caption.
   // A message box with OK ("\r" breaks a line, as in the texts of the layout files' era).
   virtual void ShowMessage(const QString& text);
   // An OK/Cancel confirmation; true for OK.

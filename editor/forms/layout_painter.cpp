@@ -39,8 +39,10 @@ QFont PlainFont(const QString& face, int pixelHeight) {
   return font;
 }
 
-QFont MakeFont(const std::string& face, int pixelHeight, uint8_t style) {
-  QFont font = LayoutFont(Shown(face), style);
+// A text object's font as the front end draws it: the plain face. `fontStyle` is the
+// editor's alone (never saved), so a bold or italic choice is not drawn here either.
+QFont MakeFont(const std::string& face, int pixelHeight) {
+  QFont font = LayoutFont(Shown(face), 0);
   if (pixelHeight > 0) font.setPixelSize(pixelHeight);
   font.setStyleStrategy(QFont::NoAntialias);
   return font;
@@ -304,7 +306,7 @@ void TObjectPainter::DrawSelectionPicture(const TLayoutObject& object, const std
 }
 
 void TObjectPainter::DrawTextList(const TLayoutObject& object, const ItemRect& rect) {
-  QFont font = MakeFont(object.fontname, std::abs(object.font_sizey), object.fontStyle);
+  QFont font = MakeFont(object.fontname, std::abs(object.font_sizey));
   if (object.font_sizey == 0 && object.font_sizex > 0) font.setPixelSize(PixelsOfPoints(object.font_sizex));
   QColor colour = FromColorRef(object.font_color);
   const int32_t rowHeight = object.font_sizey;
@@ -314,7 +316,7 @@ void TObjectPainter::DrawTextList(const TLayoutObject& object, const ItemRect& r
   const std::vector<ItemRect> rows = TextListRows(object, rect);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (object.listfontdef) {
-      font = MakeFont(object.itemFontNames[i], object.itemFontHeights[i], object.fontStyle);
+      font = MakeFont(object.itemFontNames[i], object.itemFontHeights[i]);
       colour = FromColorRef(object.itemFontColors[i]);
     }
     painter_.save();
@@ -339,7 +341,7 @@ void TObjectPainter::DrawPictureList(const TLayoutObject& object, const ItemRect
 }
 
 void TObjectPainter::DrawInfoText(const TLayoutObject& object, const ItemRect& rect) {
-  QFont font = MakeFont(object.fontname, 0, object.fontStyle);
+  QFont font = MakeFont(object.fontname, 0);
   if (object.font_sizex > 0) font.setPixelSize(PixelsOfPoints(object.font_sizex));
   else if (object.font_sizey > 0) font.setPixelSize(object.font_sizey);
   painter_.save();

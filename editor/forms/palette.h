@@ -201,6 +201,8 @@ class TPalette : public QWidget {
   void Redraw();
   void RepaintObjectList();
   void ShowSampleFont(const ombrix::editor::PaletteFont& font);
+  // Shows a colour key's value in a control's colour `role` and keeps the value as it is.
+  void ShowColour(ombrix::editor::Ctl control, QPalette::ColorRole role, int32_t colorRef);
   void RefillRowCombo(QComboBox* combo);
   int ChosenEntry(const QComboBox* combo) const;
   bool ChooseColour(int32_t& colorRef, bool startFromLast);
@@ -217,6 +219,9 @@ class TPalette : public QWidget {
   };
   std::vector<std::pair<ombrix::editor::PaletteFeature, FeatureWidgets>> features_;
   ombrix::editor::PaletteFont sample_;
+  // The colour each colour control shows, as the key holds it (a COLORREF may carry bits a
+  // QColor drops: -16777208 must come back as it was until the user picks a colour).
+  std::array<int32_t, ombrix::editor::kCtlCount> shownColours_{};
   QColor lastDialogColour_;
   bool filling_ = false;
   bool redrawPending_ = false;

@@ -125,10 +125,15 @@ void TPalette::Fill(const FillStep& step, const TLayoutObject& object) {
     case FillForm::FontColor: sample_.color = object.*key.integer; break;
     case FillForm::FontPoints: sample_.points = object.*key.integer; break;
     case FillForm::FontPixels: sample_.pixels = ObjectFont(object).pixels; break;
-    case FillForm::Background: SetColour(widget, QPalette::Base, object.*key.integer); return;
-    case FillForm::TextColor: SetColour(widget, QPalette::ButtonText, object.*key.integer); return;
+    case FillForm::Background: ShowColour(step.control, QPalette::Base, object.*key.integer); return;
+    case FillForm::TextColor: ShowColour(step.control, QPalette::ButtonText, object.*key.integer); return;
   }
   ShowSampleFont(sample_);
+}
+
+void TPalette::ShowColour(Ctl control, QPalette::ColorRole role, int32_t colorRef) {
+  shownColours_[static_cast<int>(control)] = colorRef;
+  SetColour(Control(control), role, colorRef);
 }
 
 void TPalette::ShowSampleFont(const PaletteFont& font) {

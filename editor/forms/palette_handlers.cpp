@@ -78,7 +78,7 @@ void TPalette::BitBtn1Click() {
   if (object == nullptr) return;
   PaletteApply v;
   v.usedifffontsizeforsel = CheckBoxHighlightSelection->isChecked();
-  v.selFontColor = ToColorRef(SpinEditFontSelectionDifSize->palette().color(QPalette::Base));
+  v.selFontColor = shownColours_[static_cast<int>(Ctl::SpinEditFontSelectionDifSize)];
   v.selFontSizeDiff = SpinEditFontSelectionDifSize->value();
   v.angle = SpinEditAngle->value();
   v.nbitems = SpinEditNbItems->value();
@@ -181,7 +181,7 @@ void TPalette::btChangeFontClick() {
                        (dialog.underline() ? kUnderline : 0) | (dialog.strikeOut() ? kStrikeOut : 0));
   if (perRow) {
     StoreRowFont(*object, row, font);
-    RebuildFontDefinitions(*object);
+    RebuildFontDefinitions(*object, ComboBoxItemNumber->count());
   } else {
     StoreObjectFont(*object, font);
   }
@@ -198,7 +198,7 @@ void TPalette::btChangeColorClick() {
   if (!ChooseColour(colour, false)) return;
   if (perRow) {
     object->itemFontColors[row] = colour;
-    RebuildFontDefinitions(*object);
+    RebuildFontDefinitions(*object, ComboBoxItemNumber->count());
   } else {
     object->font_color = colour;
   }
@@ -224,22 +224,16 @@ void TPalette::ButtonFrameColorClick() {
   int32_t colour = object->frame_color;
   if (!ChooseColour(colour, false)) return;
   object->frame_color = colour;
-  QPalette shown = SpinEditFrameWidth->palette();
-  shown.setColor(QPalette::Base, FromColorRef(colour));
-  SpinEditFrameWidth->setPalette(shown);
+  ShowColour(Ctl::SpinEditFrameWidth, QPalette::Base, colour);
   editor_->Redraw();
 }
 
 void TPalette::ButtonColorSelClick() {
   // The dialog opens on the colour it last held; Apply writes the colour.
-  int32_t colour = ToColorRef(SpinEditFontSelectionDifSize->palette().color(QPalette::Base));
+  int32_t colour = shownColours_[static_cast<int>(Ctl::SpinEditFontSelectionDifSize)];
   if (!ChooseColour(colour, true)) return;
-  QPalette text = ButtonColorSel->palette();
-  text.setColor(QPalette::ButtonText, FromColorRef(colour));
-  ButtonColorSel->setPalette(text);
-  QPalette background = SpinEditFontSelectionDifSize->palette();
-  background.setColor(QPalette::Base, FromColorRef(colour));
-  SpinEditFontSelectionDifSize->setPalette(background);
+  ShowColour(Ctl::ButtonColorSel, QPalette::ButtonText, colour);
+  ShowColour(Ctl::SpinEditFontSelectionDifSize, QPalette::Base, colour);
 }
 
 // ---- The mask and scrolling rule ----

@@ -15,6 +15,7 @@
 #include "common/path_text.h"
 #include "common/win_text.h"
 #include "editor/forms/layout_painter.h"
+#include "editor/model/canvas_geometry.h"
 #include "platform/fs/fs.h"
 
 using namespace ombrix::editor;
@@ -46,7 +47,8 @@ TPropertyDlg::TPropertyDlg(EditorPrompts& prompts, QWidget* owner) : QDialog(own
   auto* resolution = new QHBoxLayout;
   SpinEditResoX = new QSpinBox(this);
   SpinEditResoY = new QSpinBox(this);
-  for (QSpinBox* spin : {SpinEditResoX, SpinEditResoY}) spin->setRange(0, 2600);
+  // Up to the largest layout the canvas draws, so Apply keeps a 3840 x 2160 layout whole.
+  for (QSpinBox* spin : {SpinEditResoX, SpinEditResoY}) spin->setRange(0, kLargestLayoutSide);
   resolution->addWidget(new QLabel(QStringLiteral("Resolution :"), this));
   resolution->addWidget(SpinEditResoX);
   resolution->addWidget(new QLabel(QStringLiteral("x"), this));

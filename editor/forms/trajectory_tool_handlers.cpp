@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <algorithm>
 #include <functional>
 
 #include "editor/forms/trajectory_tool_dlg.h"
@@ -111,7 +112,9 @@ void TTrajectoryToolDlg::btZoomClick() {
 void TTrajectoryToolDlg::btLoadReferenceClick() {
   if (!LoadInto(ListBoxRefTraj)) return;
   const int last = ListBoxRefTraj->count() - 1;
-  SpinEditReferenceStep->setRange(0, last);
+  // An empty reference gives 0 to -1 with -1 (no filler line); a box holds no range whose
+  // top is below its bottom, so that one is -1 to -1.
+  SpinEditReferenceStep->setRange(std::min(0, last), last);
   SpinEditReferenceStep->setValue(last);
 }
 

@@ -121,9 +121,8 @@ CanvasSize CanvasSizeForResolution(CanvasSize current, int32_t resolutionX, int3
 }
 
 CanvasSize CanvasSizeCovering(CanvasSize current, int32_t resolutionX, int32_t resolutionY) {
-  constexpr int32_t kLargestSide = 4096;
-  current.width = std::max(current.width, std::min(resolutionX, kLargestSide) + 30);
-  current.height = std::max(current.height, std::min(resolutionY, kLargestSide) + 30);
+  current.width = std::max(current.width, std::min(resolutionX, kLargestLayoutSide) + 30);
+  current.height = std::max(current.height, std::min(resolutionY, kLargestLayoutSide) + 30);
   return current;
 }
 

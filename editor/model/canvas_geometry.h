@@ -74,6 +74,8 @@ struct CanvasSize {
   int32_t width = 3000, height = 3000;
 };
 CanvasSize CanvasSizeForResolution(CanvasSize current, int32_t resolutionX, int32_t resolutionY);
+// The largest side of a layout the canvas draws, in pixels.
+inline constexpr int32_t kLargestLayoutSide = 4096;
 // The canvas an opened layout needs: the current one, grown where the layout and its
 // 30-pixel margin do not fit (a 3840 x 2160 layout is drawn whole), up to 4096 pixels of
 // layout a side whatever a file claims; it never shrinks.

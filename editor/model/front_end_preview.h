@@ -47,6 +47,9 @@ class FrontEndPreview {
   void Run(PreviewKind kind, LayoutDocument& layout, std::string_view layoutFolder,
            std::string_view frontEndFolder);
 
+  // The folder the next previews start the front end from (tests start the build's own).
+  void SetProgramsFolder(std::string programsFolder) { programsFolder_ = std::move(programsFolder); }
+
   // The front end's absolute path and arguments of the last preview started; empty when
   // none could be started.
   const std::vector<std::string>& StartedArgv() const { return process_.Argv(); }

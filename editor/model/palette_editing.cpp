@@ -80,9 +80,9 @@ void RebuildAlphaDefinitions(TLayoutObject& object) {
   object.listalphadefinitions = std::move(text);
 }
 
-void RebuildFontDefinitions(TLayoutObject& object) {
+void RebuildFontDefinitions(TLayoutObject& object, int shownRows) {
   std::string text;
-  const int rows = PaletteRowCount(object);
+  const int rows = std::clamp(shownRows, PaletteRowCount(object), kRowCount);
   for (int row = 0; row < rows; ++row) {
     text += std::to_string(object.itemFontSizes[row]) + "," + std::to_string(object.itemFontHeights[row]) +
             "," + std::to_string(object.itemFontColors[row]) + "," + object.itemFontNames[row] + ";";

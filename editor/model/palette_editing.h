@@ -63,8 +63,10 @@ int ChosenRow(int entry);
 void RebuildAlphaDefinitions(TLayoutObject& object);
 
 // listfontdefinitions rebuilt from the four font tables: "size,height,colour,face;" for
-// each of the object's rows.
-void RebuildFontDefinitions(TLayoutObject& object);
+// each row the user picks from (`shownRows`, the entries of the Font page's row list, which
+// follows the rows box before Apply), and never for fewer rows than the object's own, so
+// no row's stored font is dropped; within the tables.
+void RebuildFontDefinitions(TLayoutObject& object, int shownRows);
 
 // A font as the sample and the font dialog hold it.
 struct PaletteFont {

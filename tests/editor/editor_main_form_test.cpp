@@ -9,7 +9,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <filesystem>
 
 #include "common/layout_scramble.h"
@@ -20,6 +23,7 @@
 #include "editor/forms/object_list_box.h"
 #include "editor/forms/palette.h"
 #include "tests/editor/editor_form_fixture.h"
+#include "tests/editor/front_end_installation.h"
 
 namespace {
 
@@ -279,6 +283,128 @@ TEST(EditorMainForm, NewCreatesTheDiagonalLayoutInTheChosenFolder) {
   ExpectLayoutCommands(*w, true);
   w->Save1Click();
   EXPECT_TRUE(std::filesystem::exists(fresh.File("layout.cfg")));
+}
+
+// Opening a second layout leaves nothing selected: every palette page is hidden, also the
+// one that showed the object of the first layout.
+TEST(EditorMainForm, OpeningASecondLayoutHidesEveryPalettePage) {
+  ScratchFolder first("palette first"), second("palette second");
+  EditorWindow w(Args({editor_test::SaveSampleLayout(first)}));
+  TPalette& p = *w->Palette;
+  w->SelectObject(kImage1);
+  p.PageControl->setCurrentIndex(kPageEffect);
+  ASSERT_TRUE(p.PageControl->isVisible());
+  ASSERT_TRUE(p.PageControl->isTabVisible(kPageEffect));
+  w.prompts().files = {editor_test::SaveSampleLayout(second)};
+  w->Load1Click();
+  ASSERT_EQ(w->LayoutFolder, second.path() + "/");
+  EXPECT_FALSE(p.PageControl->isVisible());
+  for (int page = 0; page < kPageCount; ++page) EXPECT_FALSE(p.PageControl->isTabVisible(page)) << page;
+  EXPECT_EQ(w->SelectedObject, -1);
+}
+
+// The object list as the user sees it: each row's thumbnail (the object's own picture, the
+// lists' and click zones' and reflections' signs, the signs of an object without a picture
+// and of a hidden one) and its caption beside it, white on the list's grey.
+TEST(EditorMainForm, TheObjectListDrawsEachKindsThumbnailAndCaption) {
+  ScratchFolder folder("object list");
+  LayoutDocument layout;
+  layout.CreateDefaultObjects();
+  for (int kind : {int(kListTxt), int(kList), int(kImage1), int(kClickZone1), int(kReflection1), int(kCustom3)}) {
+    layout.Object(kind).visible = true;
+  }
+  for (int kind : {int(kListTxt), int(kList), int(kImage1)}) layout.Object(kind).imagefilename = "red.png";
+  layout.Object(kCustom3).imagefilename = "none.png";
+  layout.Object(kSnap).visible = false;
+  editor_test::WriteSolidPng(folder.File("red.png"), 8, 8, 0xFF0000);
+  layout.SaveLayout(folder.File("layout.cfg"));
+  EditorWindow w(Args({folder.File("layout.cfg")}));
+  TObjectListBox& list = *w->ListObjects;
+  list.setFixedSize(200, kObjectCount * TObjectListBox::kRowHeight + 2 * list.frameWidth());
+  QApplication::processEvents();
+  const QImage picture = list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_GE(picture.height(), kObjectCount * TObjectListBox::kRowHeight);
+
+  // Pixels of the row's thumbnail (50 x 50 at its left) near `rgb`.
+  auto thumbHas = [&](int row, QRgb rgb) {
+    int found = 0;
+    for (int y = 0; y < 50; ++y)
+      for (int x = 0; x < 50; ++x) {
+        const QColor c(picture.pixel(x, row * 50 + y));
+        found += std::abs(c.red() - qRed(rgb)) < 24 && std::abs(c.green() - qGreen(rgb)) < 24 &&
+                 std::abs(c.blue() - qBlue(rgb)) < 24;
+      }
+    return found;
+  };
+  const struct {
+    int kind;
+    QRgb sign;
+    const char* caption;
+  } rows[] = {
+      {kImage1, qRgb(255, 0, 0), "Image1/Video"},        // its own picture
+      {kListTxt, qRgb(220, 220, 220), "Text List"},      // the rows' lines
+      {kList, qRgb(90, 170, 110), "Pict. List"},         // the pictures' blocks
+      {kClickZone1, qRgb(255, 255, 0), "clickzone1"},    // the dashed yellow zone
+      {kReflection1, qRgb(150, 150, 255), "reflection1"},
+      {kCustom3, qRgb(230, 160, 40), "custom3"},         // no picture: the orange "?"
+      {kSnap, qRgb(200, 60, 60), "snap"},                // hidden: the red sign
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.caption);
+    const int row = w->Layout().Object(r.kind).layer;
+    EXPECT_GT(thumbHas(row, r.sign), 20);
+    // The caption: the same text drawn in the list's font, white on the list's grey.
+    QImage expected(picture.width() - 51, 35, QImage::Format_RGB32);
+    expected.fill(QColor(48, 48, 48));
+    {
+      QPainter painter(&expected);
+      painter.setFont(TObjectListBox::CaptionFont());
+      painter.setPen(Qt::white);
+      painter.drawText(expected.rect(), int(Qt::AlignLeft | Qt::AlignTop), QString::fromLatin1(r.caption));
+    }
+    EXPECT_TRUE(picture.copy(51, row * 50 + 15, expected.width(), expected.height()) == expected);
+  }
+  // A row without a picture of its own shows no red: the thumbnails are each row's own.
+  EXPECT_EQ(thumbHas(w->Layout().Object(kCustom3).layer, qRgb(255, 0, 0)), 0);
+}
+
+// The View menu's three previews start the real front end on the open layout: horizontal,
+// then turned left ("-O:2") and right ("-O:3"), each on the temporary layout of the layout
+// folder, which is gone once the front end has ended.
+TEST(EditorMainForm, TheViewMenuStartsTheThreePreviews) {
+  const editor_test::DemoCopy demo("view previews");
+  const std::string frames = demo.path() + "/frames";
+  std::filesystem::create_directories(frames);
+  editor_test::PreviewEnvironment environment(frames);
+  const std::string folder = demo.path() + "/Layouts/Arcade/";
+  EditorWindow w(Args({folder + "Layout.cfg"}));
+  w->FrontEndFolder = demo.path();
+  w->Previews().SetProgramsFolder(OMBRIX_BIN_DIR);
+  const QList<QAction*> entries = w->ViewMenu->actions();
+  ASSERT_EQ(entries.size(), 3);
+  const std::string temporary = "-preview:" + folder + "tmplayout.cfg";
+  const std::vector<std::string> expected[] = {
+      {std::string(OMBRIX_BIN_DIR) + "/ombrix", temporary},
+      {std::string(OMBRIX_BIN_DIR) + "/ombrix", "-O:2", temporary},
+      {std::string(OMBRIX_BIN_DIR) + "/ombrix", "-O:3", temporary},
+  };
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(entries[i]->text().toStdString());
+    std::filesystem::remove(frames + "/frame.png");
+    ASSERT_TRUE(entries[i]->isEnabled());
+    entries[i]->trigger();
+    EXPECT_EQ(w->Previews().StartedArgv(), expected[i]);
+    ASSERT_TRUE(w->Previews().Process().Wait(30000));
+    EXPECT_EQ(w->Previews().Process().ExitCode(), 0u);
+    const QImage frame(QString::fromStdString(frames + "/frame.png"));
+    EXPECT_EQ(frame.size(), QSize(640, 480));
+    for (int wait = 0; wait < 200 && std::filesystem::exists(folder + "tmplayout.cfg"); ++wait) {
+      QTest::qWait(10);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder + "tmplayout.cfg"));
+  }
+  EXPECT_EQ(editor_test::ReadFile(demo.File("DONT_TOUCH_GLOBAL.CFG")), "RESOLUTIONX=640\r\nRESOLUTIONY=480\r\n");
+  EXPECT_TRUE(w.prompts().errors.empty());
 }
 
 }  // namespace

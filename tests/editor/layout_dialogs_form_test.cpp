@@ -7,6 +7,7 @@
 #include <QFontDialog>
 #include <QAbstractItemView>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -19,7 +20,9 @@
 #include "editor/forms/editor_prompts.h"
 #include "editor/forms/editor_main.h"
 #include "editor/forms/help_box.h"
+#include "editor/forms/palette.h"
 #include "editor/forms/property_dlg.h"
+#include "editor/model/layout_document.h"
 #include "tests/editor/editor_form_fixture.h"
 
 namespace {
@@ -70,6 +73,37 @@ TEST_F(LayoutProperties, ApplyTakesTheValuesAndWritesTheResolutionFile) {
   EXPECT_EQ(canvas.pixel(479, 639) & 0xFFFFFF, 0u);          // the black area is 480 x 640
   EXPECT_EQ(canvas.pixel(485, 100) & 0xFFFFFF, 0x5C805Cu);   // its shadow
   EXPECT_EQ(canvas.pixel(500, 100) & 0xFFFFFF, 0xC0DCC0u);
+}
+
+// A 4K layout opened and drawn whole keeps its resolution through an Apply that changes
+// only the control type: the boxes reach the canvas's own bound.
+TEST(LayoutPropertiesOf4k, ApplyKeepsTheResolution) {
+  ScratchFolder folder("4k"), home("4k home");
+  LayoutDocument layout;
+  layout.Header.resolutionX = 3840;
+  layout.Header.resolutionY = 2160;
+  layout.CreateDefaultObjects();
+  layout.SaveLayout(folder.File("layout.cfg"));
+  EditorWindow w(QStringList{QString::fromStdString(folder.File("layout.cfg"))});
+  w->FrontEndFolder = home.path();
+  w.prompts().dialogAction = [](QDialog& d) {
+    auto& dialog = static_cast<TPropertyDlg&>(d);
+    dialog.FormShow();
+    EXPECT_EQ(dialog.SpinEditResoX->value(), 3840);
+    dialog.RadioLeftRight->setChecked(true);
+    dialog.btApply->click();
+    dialog.btClose->click();
+  };
+  w->Properties1Click();
+  EXPECT_EQ(home.Read("DONT_TOUCH_GLOBAL.CFG"), "RESOLUTIONX=3840\r\nRESOLUTIONY=2160\r\n");
+  w->Save1Click();
+  LayoutDocument saved;
+  saved.LoadLayout(folder.File("layout.cfg"));
+  ASSERT_GE(saved.LayoutLines.size(), 6u);
+  EXPECT_EQ(saved.LayoutLines[1], "RESOLUTIONX=3840");
+  EXPECT_EQ(saved.LayoutLines[2], "RESOLUTIONY=2160");
+  EXPECT_EQ(saved.LayoutLines[5], "Control_type=2");
+  EXPECT_TRUE(w.prompts().errors.empty());
 }
 
 TEST_F(LayoutProperties, ATransparentColourIsTakenWithoutApply) {
@@ -186,6 +220,45 @@ TEST(EditorPrompts, DialogsAreQtsOwnAndListLayoutCfgInAnyCase) {
     }
   }
   ombrix::fs::SetCurrentFolder(before);
+}
+
+// The editor's message boxes come above the tools palette, which stays on top of the
+// editor ("Cannot open file ..." was hidden behind it), and their title bar has room for the
+// whole caption beside its icon and three buttons ("Omb...itor" over "Done!").
+TEST(EditorPrompts, MessageBoxesComeAboveThePaletteWithTheirWholeCaption) {
+  EditorWindow w;
+  ASSERT_TRUE(w->Palette->isVisible());
+  ASSERT_TRUE(w->Palette->windowFlags() & Qt::WindowStaysOnTopHint);
+  EditorPrompts prompts(&*w);
+  const struct {
+    const char* caption;
+    std::function<void()> show;
+  } cases[] = {
+      {"OmbrixLayoutEditor", [&] { prompts.ShowMessage(QStringLiteral("Done!")); }},
+      {"OmbrixLayoutEditor", [&] { prompts.ShowError(QStringLiteral("Cannot open file \"x\".")); }},
+      {"Confirm", [&] { prompts.Confirm(QStringLiteral("Save x?")); }},
+  };
+  for (const auto& c : cases) {
+    bool shown = false, onTop = false;
+    int width = 0;
+    std::string caption;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      shown = true;
+      caption = box->windowTitle().toStdString();
+      onTop = box->windowFlags() & Qt::WindowStaysOnTopHint;
+      width = box->width();
+      box->reject();
+    });
+    c.show();
+    ASSERT_TRUE(shown) << c.caption;
+    EXPECT_EQ(caption, c.caption);
+    EXPECT_TRUE(onTop) << c.caption;
+    QFont title = QApplication::font();
+    title.setBold(true);
+    EXPECT_GE(width, QFontMetrics(title).horizontalAdvance(QString::fromLatin1(c.caption)) + 4 * 30) << c.caption;
+  }
 }
 
 }  // namespace

@@ -260,6 +260,38 @@ TEST(PaletteFill, TheFillNormalisesValuesOutsideTheControls) {
   }
 }
 
+// A colour the user did not pick comes back from the fill and Apply as the file held it:
+// older files hold -16777208 (black with high bits), which a 24-bit colour turns into 8
+// (drawn RGB(8,0,0) by the front end).
+TEST(PaletteApply, ColoursTheUserDidNotTouchStayAsStored) {
+  for (const int32_t colour : {int32_t(-16777208), int32_t(0x7F00FF10), int32_t(0x00FF00)}) {
+    SCOPED_TRACE(colour);
+    PaletteWindow pw([&](LayoutDocument& layout) {
+      for (int kind : {int(kListTxt), int(kImage1)}) {
+        TLayoutObject& o = layout.Object(kind);
+        o.sel_font_color = colour;
+        o.frame_color = colour;
+        o.font_color = colour;
+      }
+      TLayoutObject& list = layout.Object(kListTxt);
+      list.listfontdef = true;
+      list.listfontdefinitions.clear();
+      for (int row = 0; row <= list.nbitems; ++row) list.listfontdefinitions += "24,24," + std::to_string(colour) + ",Arial;";
+    });
+    TPalette& p = pw.palette();
+    for (int kind : {int(kListTxt), int(kImage1)}) {
+      (*pw).SelectObject(kind);
+      p.PageControl->setCurrentIndex(kPageFont);
+      p.btApply->click();
+      p.btChangeFont->click();   // left with Cancel
+      p.btChangeColor->click();  // the same
+    }
+    EXPECT_EQ(ChangedLines(pw.original, SavedLines(*pw)), std::vector<std::string>{});
+    EXPECT_EQ(pw.object(kListTxt).sel_font_color, colour);
+    EXPECT_TRUE(pw.w.prompts().errors.empty());
+  }
+}
+
 TEST(PaletteEditing, BoxesThatWriteOnlyAboveZero) {
   PaletteWindow pw([](LayoutDocument& layout) {
     layout.Object(kImage1).angle = 90;

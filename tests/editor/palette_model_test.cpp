@@ -218,8 +218,15 @@ TEST(PaletteFonts, RowFontsAndTheirText) {
   o.font_sizey = -30;
   EXPECT_EQ(ObjectFont(o).pixels, 30);
   StoreRowFont(o, 1, {"Times New Roman", 255, 12, -16, kBold});
-  RebuildFontDefinitions(o);
+  RebuildFontDefinitions(o, 0);  // a row list not filled yet: the object's own rows
   EXPECT_EQ(o.listfontdefinitions, "24,24,16777215,Arial;12,16,255,Times New Roman;24,24,16777215,Arial;");
+  // The rows the user picks from: more than the object holds before Apply, never fewer.
+  StoreRowFont(o, 4, {"Courier", 0xFF00, 10, 13, 0});
+  RebuildFontDefinitions(o, 5);
+  EXPECT_EQ(o.listfontdefinitions.substr(o.listfontdefinitions.rfind(";", o.listfontdefinitions.size() - 2) + 1),
+            "10,13,65280,Courier;");
+  RebuildFontDefinitions(o, 2);
+  EXPECT_EQ(std::count(o.listfontdefinitions.begin(), o.listfontdefinitions.end(), ';'), 3);
   EXPECT_EQ(o.fontStyle, 0);  // a row has no style of its own
   StoreObjectFont(o, {"Courier", 0xFF, 10, -13, kItalic});
   EXPECT_EQ(o.font_sizey, 13);

@@ -28,35 +28,6 @@ namespace stdfs = std::filesystem;
 
 constexpr uint16_t kRed565 = 0xF800;
 
-// The environment the started front end inherits, put back at the end of the test.
-class ChildEnvironment {
- public:
-  // The front end's frame of 1.5 s into its run is written as `frames`/frame.png.
-  explicit ChildEnvironment(const std::string& frames) {
-    e2e::WriteFile(frames, "input.txt", "1500 snap frame\n");
-    Set("OMBRIX_VIDEO", "headless");
-    Set("OMBRIX_AUDIO", "none");
-    Set("OMBRIX_CLOCK", "virtual");
-    Set("OMBRIX_MAX_SECONDS", "2");
-    Set("OMBRIX_FRAME_DUMP", frames);
-    Set("OMBRIX_INPUT_SCRIPT", frames + "/input.txt");
-  }
-  ~ChildEnvironment() {
-    for (const auto& [name, value] : saved_) {
-      if (value) ::setenv(name.c_str(), value->c_str(), 1);
-      else ::unsetenv(name.c_str());
-    }
-  }
-
- private:
-  void Set(const std::string& name, const std::string& value) {
-    const char* old = std::getenv(name.c_str());
-    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-    ::setenv(name.c_str(), value.c_str(), 1);
-  }
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
-
 std::string ProgramsFolder() { return stdfs::path(OMBRIX_BINARY).parent_path().string(); }
 
 // Waits for the preview's front end to end and its temporary layout to be deleted.
@@ -101,7 +72,7 @@ TEST(FrontEndPreview, TheFrontEndShowsTheEditedLayoutAndTheTemporaryLayoutGoes) 
   const std::string& home = demo.path();
   const std::string frames = home + "/frames";
   stdfs::create_directories(frames);
-  ChildEnvironment environment(frames);
+  editor_test::PreviewEnvironment environment(frames);
   const std::string layoutFolder = home + "/Layouts/Arcade/";  // as taken from the opened file
   const std::string saved = e2e::ReadFile(layoutFolder + "Layout.cfg");
 
@@ -135,7 +106,7 @@ TEST(FrontEndPreview, VerticalPreviewsWriteTheLandscapeResolutionAndTurnTheFrame
   const std::string& home = demo.path();
   const std::string frames = home + "/frames";
   stdfs::create_directories(frames);
-  ChildEnvironment environment(frames);
+  editor_test::PreviewEnvironment environment(frames);
   const std::string layoutFolder = home + "/Layouts/Tall";
   stdfs::create_directories(layoutFolder);
 

@@ -226,6 +226,14 @@ TEST(TrajectoryToolForm, SynchronisationStepsFollowTheLoadedReference) {
   d.btSynchronise->click();
   EXPECT_EQ(TTrajectoryToolDlg::LinesOf(d.ListBoxResultingTraj),
             (Lines{"-1000,-1000,0,0,0", "-1000,-1000,0,0,0", "-1000,-1000,0,0,0", "5,5,0,0,-1"}));
+  // An empty reference: the step is -1 and no filler line goes before the trajectory.
+  folder.Write("empty.traj", "");
+  t.prompts.files = {folder.File("empty.traj")};
+  d.btLoadReference->click();
+  ASSERT_EQ(d.ListBoxRefTraj->count(), 0);
+  EXPECT_EQ(d.SpinEditReferenceStep->value(), -1);
+  d.btSynchronise->click();
+  EXPECT_EQ(TTrajectoryToolDlg::LinesOf(d.ListBoxResultingTraj), (Lines{"5,5,0,0,-1"}));
   // Merging appends; Clear empties the destination.
   TTrajectoryToolDlg::Show(d.ListBoxMergeSource, {"1,1,1,1,1"});
   d.btAddToDest->click();

@@ -1,0 +1,163 @@
+// Fonts chosen in the tools palette, saved by the editor and drawn by the real front end
+// (headless): a row added before Apply keeps its font, and the canvas draws a text object
+// in the face the front end draws, never in a style the layout does not hold.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/forms/design_canvas.h"
+#include "editor/forms/palette.h"
+#include "platform/video/picture.h"
+#include "tests/e2e/e2e_support.h"
+#include "tests/editor/front_end_installation.h"
+#include "tests/editor/palette_form_fixture.h"
+
+namespace {
+
+using namespace ombrix::editor;
+using editor_test::EditorWindow;
+
+constexpr uint16_t kGreen565 = 0x07E0;
+
+void Choose(QComboBox* combo, int entry) {
+  combo->setCurrentIndex(entry);
+  emit combo->activated(entry);
+}
+
+// The line of `key` ("listtxt_listfontdefinitions") in the saved layout's lines.
+std::string ValueOf(const std::vector<std::string>& lines, const std::string& key) {
+  for (const std::string& line : lines) {
+    if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+  }
+  return "<missing>";
+}
+
+// An installation whose list screen shows the layout Layouts/Fonts: the text list alone at
+// 20,20, 400 x 440, 24 pixels a row, per-row fonts on, white Arial in its six rows.
+struct FontsInstallation {
+  FontsInstallation() : home(e2e::MakeInstallation("row_fonts")), folder(home + "/Layouts/Fonts") {
+    std::filesystem::create_directories(folder);
+    LayoutDocument layout;
+    layout.CreateDefaultObjects();
+    TLayoutObject& list = layout.Object(kListTxt);
+    list.visible = true;
+    list.left = 20;
+    list.top = 20;
+    list.width = 400;
+    list.height = 440;
+    list.nbitems = 5;
+    list.fontname = "Arial";
+    list.font_sizex = 18;
+    list.font_sizey = 24;
+    list.listfontdef = true;
+    list.listfontdefinitions.clear();
+    for (int row = 0; row <= 5; ++row) list.listfontdefinitions += "24,24,16777215,Arial;";
+    layout.SaveLayout(folder + "/layout.cfg");
+    editor_test::WriteListScreen(home, "Fonts", 12, "MARQUEEDIR=nomarquees\\\r\nENABLEMISSINGMARQUEETEXT=NO\r\n");
+  }
+  // The front end's frame of this installation 1.5 s into its run.
+  std::optional<ombrix::video::Picture> Frame() const {
+    e2e::WriteFile(home, "input.txt", "1500 snap frame\n1600 key 27\n");
+    const std::string frames = home + "/frames";
+    std::filesystem::create_directories(frames);
+    const auto run = e2e::RunOmbrix(home, "", {{"OMBRIX_INPUT_SCRIPT", home + "/input.txt"},
+                                               {"OMBRIX_FRAME_DUMP", frames},
+                                               {"OMBRIX_MAX_SECONDS", "20"}});
+    if (!run.ended) return std::nullopt;
+    return ombrix::video::LoadPicture(frames + "/frame.png");
+  }
+  std::string home, folder;
+};
+
+// Rows raised from 5 to 8 and a font given to a new row before Apply: the row list the user
+// picked from holds nine rows ("Game Name 0" to "Game Name 8"), and so does the saved text;
+// the front end, which shows eight rows, draws the eighth ("Game Name 7") in that font and
+// colour.
+TEST(PaletteFrontEnd, AFontOnARowAddedBeforeApplyIsSavedAndDrawn) {
+  const FontsInstallation install;
+  EditorWindow w(QStringList{QString::fromStdString(install.folder + "/layout.cfg")});
+  TPalette& p = *w->Palette;
+  w->SelectObject(kListTxt);
+  p.SpinEditNbItems->setValue(8);
+  p.PageControl->setCurrentIndex(kPageFont);
+  ASSERT_EQ(p.ComboBoxItemNumber->count(), 9);
+  ASSERT_TRUE(p.CheckBoxFontdef->isChecked());
+  Choose(p.ComboBoxItemNumber, 7);
+  QFont serif(QStringLiteral("DejaVu Serif"));
+  serif.setPointSize(20);
+  w.prompts().fonts = {serif};
+  p.btChangeFont->click();
+  w.prompts().colours = {QColor(0, 255, 0)};
+  p.btChangeColor->click();
+  p.PageControl->setCurrentIndex(kPageGeneral);
+  p.btApply->click();
+  const std::vector<std::string> lines = editor_test::SavedLines(*w);
+  ASSERT_TRUE(w.prompts().errors.empty());
+  EXPECT_EQ(ValueOf(lines, "listtxt_nbitems"), "8");
+  const std::string fonts = ValueOf(lines, "listtxt_listfontdefinitions");
+  EXPECT_EQ(std::count(fonts.begin(), fonts.end(), ';'), 9) << fonts;
+  EXPECT_TRUE(fonts.ends_with(";20,27,65280,DejaVu Serif;24,24,16777215,Arial;")) << fonts;
+
+  const std::optional<ombrix::video::Picture> frame = install.Frame();
+  ASSERT_TRUE(frame.has_value());
+  int green = 0, top = frame->height, bottom = -1;
+  for (int y = 0; y < frame->height; ++y) {
+    for (int x = 0; x < frame->width; ++x) {
+      if (frame->At(x, y) != kGreen565) continue;
+      ++green;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  EXPECT_GT(green, 50);
+  // Only the eighth row's text (24 pixels a row from 20) is green.
+  EXPECT_GE(top, 20 + 7 * 24 - 2);
+  EXPECT_LE(bottom, 20 + 8 * 24 + 4);
+}
+
+// A text object set bold in the font dialog: the layout holds no style, the front end draws
+// the plain face, and so does the canvas.
+TEST(PaletteFrontEnd, TheCanvasDrawsABoldFontInThePlainWeight) {
+  const FontsInstallation install;
+  EditorWindow w(QStringList{QString::fromStdString(install.folder + "/layout.cfg")});
+  TPalette& p = *w->Palette;
+  w->SelectObject(kListTxt);
+  p.PageControl->setCurrentIndex(kPageFont);
+  p.CheckBoxFontdef->setChecked(false);
+  const QRect list(20, 20, 400, 440);
+  auto drawnWith = [&](bool bold, bool italic) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(18);
+    font.setBold(bold);
+    font.setItalic(italic);
+    w.prompts().fonts = {font};
+    p.btChangeFont->click();
+    return std::make_pair(w->base->Picture().copy(list), editor_test::SavedLines(*w));
+  };
+  const auto plain = drawnWith(false, false);
+  for (const auto& [bold, italic] : {std::pair{true, false}, std::pair{false, true}}) {
+    SCOPED_TRACE(bold ? "bold" : "italic");
+    const auto styled = drawnWith(bold, italic);
+    EXPECT_EQ(w->Layout().Object(kListTxt).fontStyle, bold ? kBold : kItalic);  // kept for the dialog
+    EXPECT_EQ(styled.second, plain.second);  // the same bytes for the front end
+    EXPECT_TRUE(styled.first == plain.first);
+  }
+  // The canvas drew text at all: white pixels in the first row.
+  const QImage rows = plain.first;
+  int white = 0;
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < rows.width(); ++x) white += (rows.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+  EXPECT_GT(white, 20);
+}
+
+}  // namespace
