@@ -341,5 +341,48 @@ TEST(LayoutRoundTrip, LayersOutsideTheListOrCrowdedAtTheTopDrawAsBefore) {
   }
 }
 
+// A picture whose name holds a capital accented letter in UTF-8 ("Fond_\xC3\x89cran.png"): a
+// layout naming it as on disk is saved with the name in UTF-8 lower case, and one saved by
+// the editor before that (the Windows-1252 lower case of its bytes) keeps its name; the
+// front end finds and draws the picture for both after a load and a save.
+TEST(LayoutRoundTrip, APictureWithAUtf8NameIsDrawnAfterALoadAndASave) {
+  const editor_test::DemoCopy demo("utf8 round trip");
+  const std::string home = demo.path();
+  constexpr uint32_t kGrey = 0x404040, kGreen = 0x00FC00;
+  const std::string onDisk = "Fond_\xC3\x89" "cran.png";
+  struct Case {
+    const char* name;
+    std::string named;  // the name in the layout
+    std::string saved;  // the name once saved
+  };
+  const Case cases[] = {
+      {"as_on_disk", onDisk, "fond_\xC3\xA9" "cran.png"},
+      {"saved_before", "fond_\xE3\x89" "cran.png", "fond_\xE3\x89" "cran.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = home + "/Layouts/" + c.name;
+    std::filesystem::create_directories(folder);
+    editor_test::WriteSolidPng(folder + "/layout.png", 16, 16, kGrey);
+    editor_test::WriteSolidPng(folder + "/" + onDisk, 16, 16, kGreen);
+    ombrix::LayoutWriter w(ombrix::LayoutHeader{640, 480, "NO", 0, 1});
+    for (const std::string_view object : ombrix::kLayoutObjectNames) w.AddProperty(object, "visible", 0);
+    w.AddZone("layout", 0, 0, 0, 640, 480);
+    w.AddProperty("layout", "imagefilename", "layout.png");
+    w.AddZone("image1", 1, 100, 100, 200, 100);
+    w.AddProperty("image1", "imagefilename", c.named);
+    w.AddProperty("image1", "usetransparentcolor", 0);
+    ASSERT_TRUE(w.WriteFile(folder + "/Layout.cfg"));
+    const auto frame = ExpectSavedUnchangedLooksTheSame(home, folder);
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_EQ(frame->At(150, 150), To565(kGreen));
+    EXPECT_EQ(frame->At(50, 50), To565(kGrey));
+    LayoutDocument saved;
+    saved.LoadLayout(folder + "/saved.cfg");
+    EXPECT_NE(std::find(saved.LayoutLines.begin(), saved.LayoutLines.end(), "image1_imagefilename=" + c.saved),
+              saved.LayoutLines.end());
+  }
+}
+
 }  // namespace
 }  // namespace ombrix::editor
