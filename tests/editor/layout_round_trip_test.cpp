@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/layout_writer.h"
+#include "editor/model/folder_files.h"
 #include "editor/model/layout_document.h"
 #include "platform/video/picture.h"
 #include "tests/e2e/e2e_support.h"
@@ -272,6 +273,31 @@ TEST(LayoutRoundTrip, TheDemosLayoutsSavedUnchangedLookTheSameInTheFrontEnd) {
                            "Projects/Layouts/default_list", "Projects/Layouts/default_selection"}) {
     SCOPED_TRACE(name);
     ExpectSavedUnchangedLooksTheSame(home, home + "/" + name);
+  }
+}
+
+// The demo's layouts and the studio's starting ones open clean in the editor: every picture
+// the canvas draws for a shown object (its own, and a list's selection) is shipped beside
+// the layout, so no "Picture not defined" notice covers it.
+TEST(LayoutRoundTrip, TheDemosLayoutsShipEveryPictureTheCanvasDraws) {
+  const std::string demo = std::string(OMBRIX_SOURCE_DIR) + "/demo/";
+  for (const char* name : {"Layouts/Arcade", "Layouts/Menu", "Layouts/Puzzle",
+                           "Projects/Layouts/default_list", "Projects/Layouts/default_selection"}) {
+    SCOPED_TRACE(name);
+    const std::string folder = demo + name;
+    LayoutDocument document;
+    document.LoadLayout(folder + "/Layout.cfg");
+    document.BuildObjectsFromLines();
+    for (int kind = 0; kind < kObjectCount; ++kind) {
+      const TLayoutObject& o = document.Object(kind);
+      if (!o.visible) continue;
+      if (kind != kInfo && kind != kList && !IsClickZone(kind) && !IsReflection(kind)) {
+        EXPECT_TRUE(FolderHasFile(folder, o.imagefilename)) << o.name << ": " << o.imagefilename;
+      }
+      if (kind == kListTxt || kind == kList) {
+        EXPECT_TRUE(FolderHasFile(folder, o.selectionfilename)) << o.name << ": " << o.selectionfilename;
+      }
+    }
   }
 }
 
