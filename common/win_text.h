@@ -28,7 +28,25 @@ std::string ToLower1252(std::string_view text);
 void LowerInPlace1252(std::string& text);
 void LowerInPlace1252(char* text, size_t size);
 
-// True when a and b are equal without regard to case (Windows-1252).
+// True when `text` is valid UTF-8 (no overlong forms, surrogates or code points past
+// U+10FFFF) holding at least one multi-byte sequence: such text is taken as UTF-8, any
+// other as Windows-1252.
+bool IsUtf8Text(std::string_view text);
+
+// The lower case of valid UTF-8 text: each letter that has a simple lower case (Latin,
+// Greek, Cyrillic, Armenian, Georgian and the other bicameral scripts) takes it; every
+// other character, and any byte of an ill-formed sequence, stays as it is. The result is
+// valid UTF-8 when `text` is.
+std::string ToLowerUtf8(std::string_view text);
+
+// The lower case of a text as the tools read it: as UTF-8 (ToLowerUtf8) when IsUtf8Text,
+// otherwise byte by byte as Windows-1252.
+std::string ToLowerText(std::string_view text);
+
+// True when a and b are the same name without regard to case under either folding: equal
+// byte by byte in Windows-1252 case, or, both being valid UTF-8, equal in UTF-8 lower case.
+// A name saved in either case form thus finds the same file ("Fond_\xC3\x89cran.png" is
+// matched by "fond_\xC3\xA9cran.png" and by the Windows-1252 lower case "fond_\xE3\x89cran.png").
 bool EqualsNoCase(std::string_view a, std::string_view b);
 
 }  // namespace ombrix

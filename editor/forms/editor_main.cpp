@@ -227,8 +227,13 @@ void TEditorMain::FormShow() {
 
 void TEditorMain::FillObjectList() {
   ListObjects->clear();
-  for (int k = 0; k < kObjectCount; ++k) {
-    ListObjects->addItem(DisplayText(layout_->List.EntryText(k, layout_->Objects())));
+  const ObjectList& list = layout_->List;
+  for (int row = 0; row < list.RowCount(); ++row) {
+    ListObjects->addItem(DisplayText(list.EntryText(row, layout_->Objects())));
+    // An object on a layer outside 0 to 38: listed, marked as one the front end never draws.
+    if (ObjectList::IsUndrawnRow(row)) {
+      ListObjects->MarkNotDrawn(row, layout_->Object(list.KindAt(row)).layer);
+    }
   }
 }
 

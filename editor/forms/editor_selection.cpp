@@ -154,8 +154,9 @@ void TEditorMain::SelectObject(int kind) {
   ObjectSelected = true;
   EnableImageCommands(object);
   ShowObjectInPalette();
-  SetCurrentEntry(object.layer);
-  SelectedListIndex = object.layer;
+  const int row = layout_->List.RowOf(kind);
+  SetCurrentEntry(row);
+  SelectedListIndex = row;
   ListObjects->viewport()->update();
   Redraw();
 }
@@ -192,7 +193,7 @@ void TEditorMain::ListObjectsMouseDown() {
   for (int kind = 0; kind < kObjectCount; ++kind) {
     TLayoutObject& object = layout_->Object(kind);
     if (!object.visible) continue;
-    if (object.layer == entry) {
+    if (kind == layout_->List.KindAt(entry)) {
       object.selected = true;
       DrawFrame(object);
       SelectedObject = kind;
@@ -281,10 +282,7 @@ void TEditorMain::DefineImage(PictureSlot slot) {
 
 void TEditorMain::ListObjectsDrawItem(QPainter& painter, const QRect& rect, int row) {
   if (!LayoutLoaded) return;
-  int kind = -1;
-  for (int k = 0; k < kObjectCount && kind < 0; ++k) {
-    if (layout_->Object(k).layer == row) kind = k;
-  }
+  const int kind = layout_->List.KindAt(row);
   const QRect thumb(rect.left(), rect.top(), 50, 50);
   if (kind >= 0) {
     TLayoutObject& object = layout_->Object(kind);

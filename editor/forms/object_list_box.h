@@ -1,9 +1,11 @@
-// The object list beside the canvas ("ListObjects"): 39 owner-drawn rows of 50 pixels.
+// The object list beside the canvas ("ListObjects"): 39 owner-drawn rows of 50 pixels, then
+// a marked row for each object on a layer that is never drawn.
 #pragma once
 
 #include <QFont>
 #include <QListWidget>
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -22,6 +24,14 @@ class TObjectListBox : public QListWidget {
 
   // The captions' font: "impact" at 10 points, or DejaVu Sans where no Impact is installed.
   static QFont CaptionFont();
+
+  // Marks row `row` as an object on `layer` (outside 0 to 38), which the front end never
+  // draws: the row is hatched and says so under its caption.
+  void MarkNotDrawn(int row, int layer);
+  // The layer a row was marked with, or nullopt for a row drawn as usual.
+  std::optional<int> NotDrawnLayer(int row) const;
+  // The text written under the caption of a marked row.
+  static QString NotDrawnText(int layer);
 
  private:
   DrawItem draw_;

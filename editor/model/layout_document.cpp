@@ -27,11 +27,17 @@ constexpr std::string_view kDefaultPictures[kObjectCount] = {
     "reflection.png", "reflection.png",
 };
 
-// Lower-cases `text` (Windows-1252) into `out`, reusing its storage.
+// Lower-cases `text` into `out`, reusing its storage: byte by byte as Windows-1252, but as
+// UTF-8 for a text that is UTF-8 (IsUtf8Text), which stays valid UTF-8.
 void AssignLower(std::string& out, std::string_view text) {
   const std::array<char, 256>& lower = LowerTable1252();
   out.resize(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) out[i] = lower[static_cast<uint8_t>(text[i])];
+  bool high = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    out[i] = lower[static_cast<uint8_t>(text[i])];
+    high |= static_cast<uint8_t>(text[i]) >= 0x80;
+  }
+  if (high && IsUtf8Text(text)) out = ToLowerUtf8(text);
 }
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -51,7 +57,8 @@ const char* const kOldGenerationMessage =
 // The pieces of one descrambled line, in buffers kept from line to line: object name
 // (before the first "_", lower-cased), key (from after that "_", or the start, up to the
 // first "=", lower-cased) and value (after the first "=", or the whole line when it has
-// none; lower-cased but for the key "defaultext", whose text is kept as written).
+// none; lower-cased but for the key "defaultext", whose text is kept as written). A UTF-8
+// value is lower-cased as UTF-8, any other as Windows-1252 (see AssignLower).
 struct LayoutDocument::LinePieces {
   std::string object;
   std::string key;
@@ -211,7 +218,7 @@ std::vector<std::string> LayoutDocument::BuildLayoutLines() {
           &object.selectionmaskfilename, &object.trajectoryFile, &object.trajectoryFileenteritem,
           &object.trajectoryFileexititem, &object.trajectoryFileenteritem2,
           &object.trajectoryFileexititem2}) {
-      if (!file->empty()) UsedFiles.push_back(ToLower1252(*file));
+      if (!file->empty()) UsedFiles.push_back(ToLowerText(*file));
     }
   }
   UsedFiles.push_back("Layout.cfg");

@@ -2,18 +2,30 @@
 #include "editor/model/object_list.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 namespace ombrix::editor {
 
-int ObjectList::KindAt(int position) const {
-  if (position < 0 || position >= kObjectCount) return kNone;
-  return entries_[position];
+void ObjectList::Clear() {
+  entries_.fill(kNone);
+  undrawn_.clear();
 }
 
-std::string ObjectList::EntryText(int position, std::span<const TLayoutObject> objects) const {
-  const int kind = KindAt(position);
+int ObjectList::KindAt(int row) const {
+  if (row < 0 || row >= RowCount()) return kNone;
+  return row < kObjectCount ? entries_[row] : undrawn_[row - kObjectCount];
+}
+
+int ObjectList::RowOf(int kind) const {
+  if (kind == kNone) return -1;
+  for (int row = 0; row < RowCount(); ++row) {
+    if (KindAt(row) == kind) return row;
+  }
+  return -1;
+}
+
+std::string ObjectList::EntryText(int row, std::span<const TLayoutObject> objects) const {
+  const int kind = KindAt(row);
   if (kind == kNone || kind >= int(objects.size())) return "[UNDEF]";
   return objects[kind].name;
 }
@@ -25,35 +37,31 @@ int ObjectList::FirstFreeSlot(int from) const {
   return -1;
 }
 
-int ObjectList::NearestFreeSlot(int position) const {
-  position = std::clamp(position, 0, kObjectCount - 1);
-  for (int distance = 0; distance < kObjectCount; ++distance) {
-    for (int k : {position + distance, position - distance}) {
-      if (k >= 0 && k < kObjectCount && entries_[k] == kNone) return k;
-    }
-  }
-  return -1;
-}
-
 void ObjectList::Rebuild(std::span<TLayoutObject> objects) {
   Clear();
   const int count = std::min(int(objects.size()), kObjectCount);
-  std::array<bool, kObjectCount> placed{};
+  // The kinds in the front end's drawing order.
+  std::vector<int> order;
   for (int layer = 0; layer < kObjectCount; ++layer) {
     for (int kind = 0; kind < count; ++kind) {
-      if (objects[kind].layer != layer) continue;
-      const int slot = FirstFreeSlot(layer);
-      if (slot < 0) continue;
-      entries_[slot] = kind;
-      placed[kind] = true;
+      if (objects[kind].layer == layer) order.push_back(kind);
     }
   }
-  // Objects the layer walk could not place go where they lose the least of their order.
   for (int kind = 0; kind < count; ++kind) {
-    if (placed[kind]) continue;
-    const int slot = NearestFreeSlot(objects[kind].layer);
-    if (slot >= 0) entries_[slot] = kind;
+    if (objects[kind].layer < 0 || objects[kind].layer >= kObjectCount) undrawn_.push_back(kind);
   }
+  if (order.empty()) return;
+  // The first free entry at or after each layer, taken in that order, is never before the
+  // one taken last; it may run past 38 when a layer near the top holds several objects.
+  std::vector<int> slots(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    slots[i] = std::max(objects[order[i]].layer, i == 0 ? 0 : slots[i - 1] + 1);
+  }
+  // Those past the end come back to it, pushing the ones below them down until a free
+  // entry takes up the shift. At most 39 objects: the first one never falls below 0.
+  slots.back() = std::min(slots.back(), kObjectCount - 1);
+  for (std::size_t i = order.size() - 1; i-- > 0;) slots[i] = std::min(slots[i], slots[i + 1] - 1);
+  for (std::size_t i = 0; i < order.size(); ++i) entries_[slots[i]] = order[i];
   RenumberLayers(objects);
 }
 

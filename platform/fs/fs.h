@@ -3,7 +3,8 @@
 // Paths may use "\" or "/" as separators. A drive letter "X:\" stands for the folder named
 // by the environment variable OMBRIX_DRIVE_X (default "/"). Each path component is matched
 // without regard to case against what exists on disk, so "LAYOUTS\Default\layout.cfg"
-// finds "layouts/default/Layout.cfg".
+// finds "layouts/default/Layout.cfg"; a name matches under Windows-1252 or UTF-8 case
+// (EqualsNoCase), so a UTF-8 name on disk is found by either lower case of it.
 #pragma once
 
 #include <cstdint>

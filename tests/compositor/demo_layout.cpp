@@ -155,6 +155,10 @@ std::vector<std::string> DemoLayoutLines() {
   // a layout it saves would look otherwise.
   w.AddProperty("listtxt", "selectionforeground", 0);
   w.AddProperty("listtxt", "includeoffset", -1);
+  // A background of the transparent colour: the front end shows the layout through it, and
+  // the editor draws it so too (instead of its notice of a missing picture).
+  w.AddProperty("listtxt", "imagefilename", "listbackground.png");
+  w.AddProperty("listtxt", "usetransparentcolor", -1);
 
   zone("snap", 2, 336, 74, 278, 192);
   w.AddProperty("snap", "imagefilename", "MissingSnapShot.png");
@@ -227,6 +231,7 @@ void WriteDemoLayout(const std::string& folder) {
           {{"OMBRIX ARCADE", 0, 8, 640, 40, 34, 0x60E8FF, 1}});
   Picture(dir / "selection.png", 250, 36, [](int, int y) { return Rgb(40, 90 + y * 3, 200); });
   Picture(dir / "reflection.png", 278, 34, [](int, int) { return uint16_t{0}; });
+  Picture(dir / "listbackground.png", 250, 316, [](int, int) { return uint16_t{0}; });
   Picture(dir / "ship.png", 32, 18, Ship);
   Picture(dir / "MissingSnapShot.png", 278, 192, [](int x, int y) { return ((x / 16 + y / 16) & 1) ? Rgb(60, 60, 60) : Rgb(90, 90, 90); },
           {{"NO PICTURE", 0, 80, 278, 40, 28, 0xFFFFFF, 1}});

@@ -56,7 +56,7 @@ TEST_F(DemoLayout, CommittedFilesAreTheOnesTheCodeMakes) {
   for (const char* name : {"Layout.cfg", "ship.traj"})
     EXPECT_EQ(ReadBytes(dir_ / name), ReadBytes(kDemoFolder / name)) << name;
   // Pictures with texts depend on the fonts installed, so only their sizes are compared.
-  for (const char* name : {"background.png", "font.png", "selection.png", "reflection.png", "ship.png",
+  for (const char* name : {"background.png", "font.png", "selection.png", "reflection.png", "listbackground.png", "ship.png",
                            "MissingSnapShot.png", "MissingMarquee.png", "snap/astro_miner.png",
                            "snap/brick_bounce.png", "snap/cave_runner.png", "marquees/astro_miner.png",
                            "marquees/brick_bounce.png", "marquees/cave_runner.png"}) {

@@ -204,6 +204,86 @@ TEST_F(CanvasDrawing, AMaskCoversThePictureWhereItIsNotWhite) {
   EXPECT_EQ(Count(kRed, 0, 0, 40, 40), 40 * 40 - 20 * 20);
 }
 
+// A picture list's row: its own alpha from the per-row table when listalphadef is set (0
+// taken as 1, the table and the object left as they were), the object's alpha otherwise;
+// protected only when the row's own name holds ".omb" (a ".omb" beside a ".png" is not
+// looked for here, unlike the object's own picture).
+TEST_F(CanvasDrawing, AListRowTakesItsOwnAlphaAndIsProtectedOnlyByItsOwnName) {
+  const uint32_t notice = 0xC0DCC0;
+  Picture("row.png", kRed, 20, 20);
+  folder_.Write("row.omb", "scrambled");  // ignored for a row
+  folder_.Write("rows.omb.png", "scrambled");
+  TLayoutObject list = Object("list", 0, 0, 20, 60, "row.png");
+  list.alpha = 255;
+  list.layoutTransparentColor = 0x00FF00;  // COLORREF of green: the pattern's colour
+  list.listalphadefinitions = "255,0;30,0;0,0;";
+  list.ParseAlphaDefinitions();
+  // The pixels of a 20 x 20 row drawn at `top` that show the pattern's green.
+  auto patterned = [&](int top) { return Count(kGreen, 0, top, 20, top + 20); };
+  struct Case {
+    const char* name;
+    bool perRow;
+    int row, objectAlpha, top;
+    int green;  // pattern pixels expected
+  };
+  const Case cases[] = {
+      {"row_alpha_255", true, 0, 30, 0, 0},     // the row's 255, not the object's 30
+      {"row_alpha_30", true, 1, 255, 20, 400},  // every pixel under 50
+      {"row_alpha_0", true, 2, 255, 40, 400},   // taken as 1
+      {"object_alpha", false, 2, 30, 40, 400},  // without the table: the object's alpha
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    canvas_.fill(Qt::black);
+    list.listalphadef = c.perRow;
+    list.alpha = c.objectAlpha;
+    {
+      TObjectPainter painter(canvas_, pictures_);
+      painter.DrawListItemPicture(list, "row.png", {0, c.top, 20, c.top + 20}, c.row);
+    }
+    EXPECT_EQ(patterned(c.top), c.green);
+    EXPECT_EQ(Count(kRed, 0, c.top, 20, c.top + 20), 400 - c.green);
+  }
+  EXPECT_EQ(list.itemAlphas[2], 0);
+  EXPECT_EQ(list.alpha, 30);
+
+  canvas_.fill(Qt::black);
+  {
+    TObjectPainter painter(canvas_, pictures_);
+    painter.DrawListItemPicture(list, "rows.omb.png", {100, 0, 300, 80}, 0);
+  }
+  EXPECT_EQ(At(canvas_, 299, 79), notice);  // its own name holds ".omb": the notice
+  EXPECT_GT(Count(0xFFFFFF, 100, 0, 300, 80), 20);
+}
+
+// A selection's mask covers the picture where it is not white; its white lets the picture
+// through only when the object's transparent colour is in use.
+TEST_F(CanvasDrawing, ASelectionMasksWhiteIsSeeThroughOnlyWithTheTransparentColour) {
+  Picture("sel.png", kGreen, 20, 10);
+  QImage mask(20, 10, QImage::Format_RGB32);
+  mask.fill(Qt::white);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 10; x < 20; ++x) mask.setPixel(x, y, qRgb(255, 0, 0));
+  ASSERT_TRUE(mask.save(QString::fromStdString(folder_.File("selmask.png")), "PNG"));
+  for (const bool transparent : {false, true}) {
+    SCOPED_TRACE(transparent);
+    canvas_.fill(Qt::black);
+    TLayoutObject list = Object("listtxt", 0, 0, 40, 20, "");
+    list.selectionfilename = "sel.png";
+    list.useselectionmask = true;
+    list.selectionmaskfilename = "selmask.png";
+    list.usetransparentcolor = transparent;
+    list.layoutTransparentColor = 0xFF0000;  // blue, in neither picture
+    {
+      TObjectPainter painter(canvas_, pictures_);
+      painter.DrawSelectionPicture(list, "sel.png", {0, 0, 40, 20});
+    }
+    // The left half: the mask's white, or the picture through it; the right half: red.
+    EXPECT_EQ(Count(transparent ? kGreen : 0xFFFFFF, 0, 0, 20, 20), 20 * 20);
+    EXPECT_EQ(Count(kRed, 20, 0, 40, 20), 20 * 20);
+  }
+}
+
 TEST_F(CanvasDrawing, ZonesSourcesTagsFramesAndHiddenObjects) {
   TLayoutObject zone = Object("clickzone1", 50, 50, 100, 60, "");
   Draw(zone);

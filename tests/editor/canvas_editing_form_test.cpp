@@ -161,3 +161,35 @@ TEST_F(CanvasEditing, APictureIsCopiedIntoTheLayoutFolderUnderTheObjectsName) {
 }
 
 }  // namespace
+
+TEST(CanvasEditingLayers, AnObjectOnALayerNeverDrawnIsListedAfterTheEntriesMarkedAndSelectable) {
+  const ScratchFolder folder("layer never drawn");
+  LayoutDocument layout;
+  layout.CreateDefaultObjects();
+  TLayoutObject& image = layout.Object(kImage1);
+  image.visible = true;
+  image.layer = 50;
+  image.left = image.top = 100;
+  image.width = image.height = 40;
+  image.imagefilename = "image1.png";
+  editor_test::WriteSolidPng(folder.File("image1.png"), 8, 8, 0xFF0000);
+  layout.SaveLayout(folder.File("Layout.cfg"));
+
+  EditorWindow window(QStringList{QString::fromStdString(folder.File("Layout.cfg"))});
+  TEditorMain& w = *window;
+  EXPECT_EQ(w.Layout().Object(kImage1).layer, 50);
+  ASSERT_EQ(w.ListObjects->count(), kObjectCount + 1);
+  EXPECT_EQ(w.ListObjects->item(kObjectCount)->text().toStdString(), "image1");
+  EXPECT_EQ(w.ListObjects->NotDrawnLayer(kObjectCount), 50);
+  EXPECT_EQ(w.ListObjects->NotDrawnLayer(kImage1), std::nullopt);
+  EXPECT_EQ(w.ListObjects->item(kImage1)->text().toStdString(), "[UNDEF]");
+  EXPECT_NE(w.base->Picture().pixel(120, 120) & 0xFFFFFF, 0xFF0000u);  // not drawn, as in the front end
+
+  ClickEntry(w, kObjectCount);
+  EXPECT_EQ(w.SelectedObject, kImage1);
+  EXPECT_EQ(w.Palette->windowTitle().toStdString(), "Properties for : image1");
+  w.BtDecLayer->click();  // the row stays where it is
+  EXPECT_EQ(w.Layout().Object(kImage1).layer, 50);
+  w.ObjectActions[kImage1]->trigger();  // hidden and selected again: the current row follows
+  EXPECT_EQ(w.ListObjects->currentRow(), kObjectCount);
+}

@@ -117,6 +117,46 @@ TEST(LayoutDocument, OtherFilesOfTheCurrentSyntaxLoadIntoTheSameObjects) {
   EXPECT_EQ(other.Object(kScrollText1).defaultext, "Hello, World");
 }
 
+// Values come back lower-cased: UTF-8 text as UTF-8 (it stays UTF-8, and shows as it was
+// written but for the case), any other byte by byte as Windows-1252; a scroll text's own
+// text as written. Through a load and a save, and a second load of the saved file.
+TEST(LayoutDocument, ValuesAreLowerCasedAsUtf8WhenTheyAreUtf8AndAsWindows1252Otherwise) {
+  struct Case {
+    const char* name;
+    std::string value, loaded;
+  };
+  const Case cases[] = {
+      {"ascii", "Fond Ecran.PNG", "fond ecran.png"},
+      {"windows_1252", "Caf\xC9 \xC9t\xC9", "caf\xE9 \xE9t\xE9"},
+      {"utf8_accents", "Caf\xC3\xA9 \xC3\x89t\xC3\xA9", "caf\xC3\xA9 \xC3\xA9t\xC3\xA9"},
+      {"invalid_utf8", "Caf\xC3\xA9 \xC3", "caf\xE3\xA9 \xE3"},
+  };
+  ScratchFolder folder("utf8 values");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ombrix::LayoutWriter w(ombrix::LayoutHeader{});
+    w.AddProperty("listtxt", "text", c.value);
+    w.AddProperty("image1", "imagefilename", c.value);
+    w.AddProperty("listtxt", "fontname", c.value);
+    w.AddProperty("scrolltext1", "defaultext", c.value);
+    folder.Write("layout.cfg", w.FileBytes());
+    LayoutDocument loaded = Load(folder.File("layout.cfg"));
+    for (const std::string* field : {&loaded.Object(kListTxt).text, &loaded.Object(kImage1).imagefilename,
+                                     &loaded.Object(kListTxt).fontname}) {
+      EXPECT_EQ(*field, c.loaded);
+    }
+    EXPECT_EQ(loaded.Object(kScrollText1).defaultext, c.value);
+    loaded.SaveLayout(folder.File("saved.cfg"));
+    LayoutDocument again;
+    again.LoadLayout(folder.File("saved.cfg"));
+    EXPECT_NE(std::find(again.LayoutLines.begin(), again.LayoutLines.end(), "image1_imagefilename=" + c.loaded),
+              again.LayoutLines.end());
+    again.BuildObjectsFromLines();
+    EXPECT_EQ(again.Object(kListTxt).text, c.loaded);
+    EXPECT_EQ(again.Object(kScrollText1).defaultext, c.value);
+  }
+}
+
 TEST(LayoutDocument, AnOlderPlainLayoutLoadsWithDefaultPicturesAndSavesInTheCurrentSyntax) {
   ScratchFolder folder("old");
   folder.Write("layout.cfg",

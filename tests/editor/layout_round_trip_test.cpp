@@ -3,12 +3,16 @@
 // (which draw nothing) answer a scripted click at their place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/layout_writer.h"
+#include "editor/model/folder_files.h"
 #include "editor/model/layout_document.h"
 #include "platform/video/picture.h"
 #include "tests/e2e/e2e_support.h"
@@ -216,43 +220,193 @@ TEST(LayoutRoundTrip, TheFrontEndShowsEachObjectWhereTheEditorPutIt) {
   EXPECT_EQ(int32At(0) + int32At(4), 7);
 }
 
+// The front end's frame of `layoutFile` shown with "-preview:" in the installation `home`
+// (which holds the demo's preview screen), 1.5 s into the run; `dump` receives it.
+std::optional<video::Picture> PreviewFrame(const std::string& home, const std::string& layoutFile,
+                                           const std::string& dump) {
+  std::filesystem::create_directories(dump);
+  e2e::WriteFile(dump, "input.txt", "1500 snap frame\n");
+  const auto run = e2e::RunOmbrix(home, "-preview:" + layoutFile,
+                                  {{"OMBRIX_INPUT_SCRIPT", dump + "/input.txt"},
+                                   {"OMBRIX_FRAME_DUMP", dump},
+                                   {"OMBRIX_MAX_SECONDS", "2"}});
+  if (!run.ended) return std::nullopt;
+  return video::LoadPicture(dump + "/frame.png");
+}
+
+// The number of pixels two frames of one size differ in (-1 for frames of other sizes).
+int DifferingPixels(const video::Picture& a, const video::Picture& b) {
+  if (a.width != b.width || a.height != b.height) return -1;
+  int differing = 0;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) differing += a.At(x, y) != b.At(x, y);
+  return differing;
+}
+
+// Opens `folder`/Layout.cfg in the editor's model, saves it unchanged as `folder`/saved.cfg
+// and checks that the front end draws both alike; returns the frame of the saved file.
+std::optional<video::Picture> ExpectSavedUnchangedLooksTheSame(const std::string& home,
+                                                               const std::string& folder) {
+  LayoutDocument document;
+  document.LoadLayout(folder + "/Layout.cfg");
+  document.BuildObjectsFromLines();
+  document.SaveLayout(folder + "/saved.cfg");
+  const auto before = PreviewFrame(home, folder + "/Layout.cfg", folder + "/frames0");
+  const auto after = PreviewFrame(home, folder + "/saved.cfg", folder + "/frames1");
+  if (!before || !after) {
+    ADD_FAILURE() << "no frame from the front end";
+    return std::nullopt;
+  }
+  EXPECT_EQ(DifferingPixels(*before, *after), 0);
+  return after;
+}
+
 // The demo's own layouts, opened and saved back unchanged by the editor, look in the front
 // end as they did: the front end's picture of the saved file is the picture of the shipped
 // one (a key the shipped file leaves out takes the front end's default there, and the
 // editor's own default once saved).
 TEST(LayoutRoundTrip, TheDemosLayoutsSavedUnchangedLookTheSameInTheFrontEnd) {
-  namespace stdfs = std::filesystem;
   const editor_test::DemoCopy demo("demo round trip");
   const std::string home = demo.path();
-  e2e::WriteFile(home, "input.txt", "1500 snap frame\n");
   // The demo's screens' layouts and the two the studio's new screens start from.
   for (const char* name : {"Layouts/Arcade", "Layouts/Menu", "Layouts/Puzzle",
                            "Projects/Layouts/default_list", "Projects/Layouts/default_selection"}) {
     SCOPED_TRACE(name);
-    const std::string folder = home + "/" + name;
+    ExpectSavedUnchangedLooksTheSame(home, home + "/" + name);
+  }
+}
+
+// The demo's layouts and the studio's starting ones open clean in the editor: every picture
+// the canvas draws for a shown object (its own, and a list's selection) is shipped beside
+// the layout, so no "Picture not defined" notice covers it.
+TEST(LayoutRoundTrip, TheDemosLayoutsShipEveryPictureTheCanvasDraws) {
+  const std::string demo = std::string(OMBRIX_SOURCE_DIR) + "/demo/";
+  for (const char* name : {"Layouts/Arcade", "Layouts/Menu", "Layouts/Puzzle",
+                           "Projects/Layouts/default_list", "Projects/Layouts/default_selection"}) {
+    SCOPED_TRACE(name);
+    const std::string folder = demo + name;
     LayoutDocument document;
     document.LoadLayout(folder + "/Layout.cfg");
     document.BuildObjectsFromLines();
-    document.SaveLayout(folder + "/saved.cfg");
-    std::optional<video::Picture> frames[2];
-    const char* files[2] = {"Layout.cfg", "saved.cfg"};
-    for (int i = 0; i < 2; ++i) {
-      const std::string dump = folder + "/frames" + std::to_string(i);
-      stdfs::create_directories(dump);
-      const auto run = e2e::RunOmbrix(home, "-preview:" + folder + "/" + files[i],
-                                      {{"OMBRIX_INPUT_SCRIPT", home + "/input.txt"},
-                                       {"OMBRIX_FRAME_DUMP", dump},
-                                       {"OMBRIX_MAX_SECONDS", "2"}});
-      ASSERT_TRUE(run.ended);
-      frames[i] = video::LoadPicture(dump + "/frame.png");
-      ASSERT_TRUE(frames[i].has_value()) << files[i];
+    for (int kind = 0; kind < kObjectCount; ++kind) {
+      const TLayoutObject& o = document.Object(kind);
+      if (!o.visible) continue;
+      if (kind != kInfo && kind != kList && !IsClickZone(kind) && !IsReflection(kind)) {
+        EXPECT_TRUE(FolderHasFile(folder, o.imagefilename)) << o.name << ": " << o.imagefilename;
+      }
+      if (kind == kListTxt || kind == kList) {
+        EXPECT_TRUE(FolderHasFile(folder, o.selectionfilename)) << o.name << ": " << o.selectionfilename;
+      }
     }
-    ASSERT_EQ(frames[0]->width, frames[1]->width);
-    ASSERT_EQ(frames[0]->height, frames[1]->height);
-    int differing = 0;
-    for (int y = 0; y < frames[0]->height; ++y)
-      for (int x = 0; x < frames[0]->width; ++x) differing += frames[0]->At(x, y) != frames[1]->At(x, y);
-    EXPECT_EQ(differing, 0);
+  }
+}
+
+// Layers the editor cannot give an entry of its own (outside 0 to 38, or a taken layer with
+// no free one above it): an open and a save with no edit keep what the front end draws.
+TEST(LayoutRoundTrip, LayersOutsideTheListOrCrowdedAtTheTopDrawAsBefore) {
+  const editor_test::DemoCopy demo("layers round trip");
+  const std::string home = demo.path();
+  constexpr uint32_t kGrey = 0x404040, kRed = 0xF80000, kGreen = 0x00FC00, kBlue = 0x0000F8,
+                     kYellow = 0xF8FC00;
+  struct Zone {
+    const char* object;
+    int layer;
+    ItemRect rect;
+    uint32_t colour;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Zone> zones;
+    std::vector<std::pair<const char*, uint32_t>> shown;  // "x,y" and the colour there
+    const char* keptLine;                                 // a line the saved file holds
+  };
+  const Case cases[] = {
+      // image1 on layer 50 is never drawn; image2 under it is.
+      {"layer_50",
+       {{"image1", 50, {100, 100, 300, 200}, kRed}, {"image2", 3, {150, 150, 250, 250}, kGreen}},
+       {{"120,120", kGrey}, {"200,180", kGreen}},
+       "image1_layer=50"},
+      // image2 and image3 share layer 38 over image4: image3 (later kind) on top, both over
+      // image4, as the front end draws them.
+      {"two_on_38",
+       {{"image4", 30, {200, 200, 400, 320}, kYellow},
+        {"image2", 38, {220, 220, 320, 300}, kGreen},
+        {"image3", 38, {280, 240, 380, 310}, kBlue}},
+       {{"210,210", kYellow}, {"240,240", kGreen}, {"300,260", kBlue}, {"390,315", kYellow}},
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = home + "/Layouts/" + c.name;
+    std::filesystem::create_directories(folder);
+    ombrix::LayoutWriter w(ombrix::LayoutHeader{640, 480, "NO", 0, 1});
+    for (const std::string_view object : ombrix::kLayoutObjectNames) w.AddProperty(object, "visible", 0);
+    std::vector<Zone> zones = c.zones;
+    zones.insert(zones.begin(), Zone{"layout", 0, {0, 0, 640, 480}, kGrey});
+    for (const Zone& z : zones) {
+      const std::string picture = std::string(z.object) + ".png";
+      editor_test::WriteSolidPng(folder + "/" + picture, 16, 16, z.colour);
+      w.AddZone(z.object, z.layer, z.rect.left, z.rect.top, z.rect.right - z.rect.left,
+                z.rect.bottom - z.rect.top);
+      w.AddProperty(z.object, "imagefilename", picture);
+      w.AddProperty(z.object, "usetransparentcolor", 0);
+    }
+    ASSERT_TRUE(w.WriteFile(folder + "/Layout.cfg"));
+    const auto frame = ExpectSavedUnchangedLooksTheSame(home, folder);
+    ASSERT_TRUE(frame.has_value());
+    for (const auto& [where, colour] : c.shown) {
+      const int x = std::stoi(where), y = std::stoi(std::strchr(where, ',') + 1);
+      EXPECT_EQ(frame->At(x, y), To565(colour)) << where;
+    }
+    if (c.keptLine) {
+      LayoutDocument saved;
+      saved.LoadLayout(folder + "/saved.cfg");
+      EXPECT_NE(std::find(saved.LayoutLines.begin(), saved.LayoutLines.end(), c.keptLine),
+                saved.LayoutLines.end());
+    }
+  }
+}
+
+// A picture whose name holds a capital accented letter in UTF-8 ("Fond_\xC3\x89cran.png"): a
+// layout naming it as on disk is saved with the name in UTF-8 lower case, and one saved by
+// the editor before that (the Windows-1252 lower case of its bytes) keeps its name; the
+// front end finds and draws the picture for both after a load and a save.
+TEST(LayoutRoundTrip, APictureWithAUtf8NameIsDrawnAfterALoadAndASave) {
+  const editor_test::DemoCopy demo("utf8 round trip");
+  const std::string home = demo.path();
+  constexpr uint32_t kGrey = 0x404040, kGreen = 0x00FC00;
+  const std::string onDisk = "Fond_\xC3\x89" "cran.png";
+  struct Case {
+    const char* name;
+    std::string named;  // the name in the layout
+    std::string saved;  // the name once saved
+  };
+  const Case cases[] = {
+      {"as_on_disk", onDisk, "fond_\xC3\xA9" "cran.png"},
+      {"saved_before", "fond_\xE3\x89" "cran.png", "fond_\xE3\x89" "cran.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = home + "/Layouts/" + c.name;
+    std::filesystem::create_directories(folder);
+    editor_test::WriteSolidPng(folder + "/layout.png", 16, 16, kGrey);
+    editor_test::WriteSolidPng(folder + "/" + onDisk, 16, 16, kGreen);
+    ombrix::LayoutWriter w(ombrix::LayoutHeader{640, 480, "NO", 0, 1});
+    for (const std::string_view object : ombrix::kLayoutObjectNames) w.AddProperty(object, "visible", 0);
+    w.AddZone("layout", 0, 0, 0, 640, 480);
+    w.AddProperty("layout", "imagefilename", "layout.png");
+    w.AddZone("image1", 1, 100, 100, 200, 100);
+    w.AddProperty("image1", "imagefilename", c.named);
+    w.AddProperty("image1", "usetransparentcolor", 0);
+    ASSERT_TRUE(w.WriteFile(folder + "/Layout.cfg"));
+    const auto frame = ExpectSavedUnchangedLooksTheSame(home, folder);
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_EQ(frame->At(150, 150), To565(kGreen));
+    EXPECT_EQ(frame->At(50, 50), To565(kGrey));
+    LayoutDocument saved;
+    saved.LoadLayout(folder + "/saved.cfg");
+    EXPECT_NE(std::find(saved.LayoutLines.begin(), saved.LayoutLines.end(), "image1_imagefilename=" + c.saved),
+              saved.LayoutLines.end());
   }
 }
 

@@ -41,6 +41,18 @@ TEST_F(FsTest, DriveLetterAndCaseInsensitiveComponents) {
   EXPECT_EQ(fs::ResolvePath("C:\\Ombrix\\Layouts\\"), (root_ / "Ombrix/layouts/").string());
 }
 
+// A picture whose name holds a capital accented letter in UTF-8 is found by the name in
+// either lower case a layout may hold: UTF-8's, and Windows-1252's of the same bytes.
+TEST_F(FsTest, AUtf8NameIsFoundUnderEitherLowerCase) {
+  const stdfs::path folder = root_ / "Ombrix" / "layouts" / "default";
+  Touch(folder / "Fond_\xC3\x89" "cran.png");
+  for (const char* asked : {"fond_\xC3\xA9" "cran.png", "FOND_\xC3\x89" "CRAN.PNG", "fond_\xE3\x89" "cran.png"}) {
+    EXPECT_EQ(fs::ResolvePath((folder / asked).string()), (folder / "Fond_\xC3\x89" "cran.png").string()) << asked;
+    EXPECT_TRUE(fs::FileExists((folder / asked).string())) << asked;
+  }
+  EXPECT_FALSE(fs::FileExists((folder / "fond_\xC3\xA8" "cran.png").string()));
+}
+
 TEST_F(FsTest, RelativePathsResolveAgainstTheCurrentFolder) {
   const auto before = stdfs::current_path();
   ASSERT_TRUE(fs::SetCurrentFolder(root_.string()));

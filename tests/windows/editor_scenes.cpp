@@ -38,6 +38,15 @@ OMBRIX_WINDOW_SCENE(editor_arcade) {
   return window;
 }
 
+// The studio's starting layout of a list screen, as a new screen's layout opens.
+OMBRIX_WINDOW_SCENE(editor_default_list) {
+  auto* window = new TEditorMain;
+  const auto layout = ombrix::windows::InstallDemoCopy(scratch) / "Projects" / "Layouts" / "default_list";
+  window->OpenLayout((layout / "Layout.cfg").string(), true);
+  window->SelectObject(kListTxt);
+  return window;
+}
+
 OMBRIX_WINDOW_SCENE(editor_properties) {
   static ombrix::LayoutHeader values;
   values.transparentColor = 0xFF00FF;

@@ -165,6 +165,10 @@ bool WriteLayout(const stdfs::path& folder, bool selection) {
   // the editor's own defaults differ, and a layout it saves would look otherwise.
   w.AddProperty("listtxt", "selectionforeground", 0);
   w.AddProperty("listtxt", "includeoffset", -1);
+  // A background of the transparent colour: the front end shows the layout through it, and
+  // the editor draws it so too (instead of its notice of a missing picture).
+  w.AddProperty("listtxt", "imagefilename", "listbackground.png");
+  w.AddProperty("listtxt", "usetransparentcolor", -1);
   w.AddZone("snap", 2, 330, 70, 280, 210);
   w.AddProperty("snap", "imagefilename", "MissingSnapShot.png");
   w.AddProperty("snap", "usetransparentcolor", 0);
@@ -184,6 +188,7 @@ bool WriteLayout(const stdfs::path& folder, bool selection) {
   background.VerticalGradient(selection ? Rgb{20, 40, 90} : Rgb{70, 20, 30}, Rgb{8, 8, 16});
   background.Rect(320, 60, 300, 370, {0, 0, 0});
   Canvas bar(260, 40, {60, 140, 230});
+  Canvas listBackground(260, 360, {0, 0, 0});
   Canvas snap(280, 210, {50, 50, 60});
   snap.Disc(140, 105, 50, {90, 90, 110});
   snap.Frame({140, 140, 160});
@@ -191,6 +196,7 @@ bool WriteLayout(const stdfs::path& folder, bool selection) {
   marquee.Frame({140, 140, 160});
   return ombrix::video::SavePng((folder / "background.png").string(), background.Image()) &&
          ombrix::video::SavePng((folder / "selection.png").string(), bar.Image()) &&
+         ombrix::video::SavePng((folder / "listbackground.png").string(), listBackground.Image()) &&
          ombrix::video::SavePng((folder / "MissingSnapShot.png").string(), snap.Image()) &&
          (selection || ombrix::video::SavePng((folder / "MissingMarquee.png").string(), marquee.Image()));
 }
