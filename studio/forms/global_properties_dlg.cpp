@@ -9,6 +9,7 @@
 #include "studio/model/file_error.h"
 #include "studio/model/key_value_file.h"
 #include "studio/model/user_prompts.h"
+#include "studio/model/wizard_frame_keys.h"
 
 TGlobalPropertiesDlg::TGlobalPropertiesDlg(TPasswordDlg* passwordDlg, QWidget* parent)
     : QDialog(parent) {
@@ -47,16 +48,25 @@ bool TGlobalPropertiesDlg::Setup(const std::string& globalFile, ombrix::studio::
     prompts.ShowError(e.what());
     return false;
   }
+  loaded_ = keys_;
+  untouched_ = ombrix::studio::SavedWithoutChange(keys_, [this] { SaveFrames(); });
   return true;
 }
 
-void TGlobalPropertiesDlg::btOkClick() {
+void TGlobalPropertiesDlg::SaveFrames() {
   // SHUTDOWN is written by two frames: the visible box of the options frame, saved later,
   // decides it.
   GlobalSettingsFrame->SaveSettings();
   Option3Frame->SaveSettings();
   ScreenSaver2Frame->SaveSettings();
   InputOptionFrame->SaveSettings();
+}
+
+void TGlobalPropertiesDlg::btOkClick() {
+  SaveFrames();
+  ombrix::studio::LeaveOutUntouchedNewKeys(loaded_, untouched_, keys_, [](std::string_view) { return true; });
+  // An empty value there would blank every screen's own: a key it lacks is never added empty.
+  ombrix::studio::LeaveOutNewEmptyKeys(loaded_, keys_);
   ombrix::studio::WriteKeyLines(fileName_, keys_);
   accept();
 }

@@ -33,8 +33,12 @@ class TGlobalPropertiesDlg : public QDialog {
   // that cannot be created raises FileError.
   bool Setup(const std::string& globalFile, ombrix::studio::UserPrompts& prompts);
 
-  // "Ok": the frames saved in the same order, the list written once, closed with OK.
-  // Raises FileError when the file cannot be written (the dialog stays open).
+  // "Ok": the frames saved in the same order, the list written once, closed with OK. A key
+  // the file lacked is left out while its control shows what it showed after the set-up:
+  // the global file replaces every screen's value of each key it names, so a value the
+  // user never chose must not land there; nor is a key it lacks added with an empty value.
+  // Raises FileError when the file cannot be written
+  // (the dialog stays open).
   void btOkClick();
   void btCancelClick() { reject(); }
 
@@ -47,6 +51,10 @@ class TGlobalPropertiesDlg : public QDialog {
   QPushButton* btCancel;
 
  private:
+  void SaveFrames();
+
   std::string fileName_;
   ombrix::KeyLines keys_;
+  ombrix::KeyLines loaded_;     // the lines as read
+  ombrix::KeyLines untouched_;  // what an "Ok" right after the set-up writes
 };

@@ -127,6 +127,9 @@ void FontColourField::ShowColour() {
   const QColor colour = ColourOf(colour_, QWidget::palette().color(QPalette::Text));
   QPalette edit = Edit->palette();
   edit.setColor(QPalette::Text, colour);
+  // A light colour (the front end's white, for one) is shown on a dark field to be read.
+  const QColor base = QWidget::palette().color(QPalette::Base);
+  edit.setColor(QPalette::Base, qGray(colour.rgb()) > 160 && qGray(base.rgb()) > 160 ? QColor(64, 64, 64) : base);
   Edit->setPalette(edit);
   ColourButton->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour.name()));
 }

@@ -7,6 +7,9 @@
 #include "studio/forms/options_command_frames.h"
 #include "studio/forms/options_display_frames.h"
 #include "studio/forms/option_controls.h"
+#include "studio/model/key_value_file.h"
+#include "studio/model/options_front_end_defaults.h"
+#include "studio/model/wizard_frame_keys.h"
 
 TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("OptionsDlg"));
@@ -31,17 +34,28 @@ TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent) {
   const auto buttons = ombrix::studio::AddOkCancel(this, layout, "Ok", [this](auto&) { btOkClick(); });
   btOk = buttons.ok;
   btCancel = buttons.cancel;
-  host_ = std::make_unique<ombrix::studio::WizardFrameHost>(std::vector<TOmbrixWizardFrame*>{
-      Option1Frame, Option2Frame, Options4Frame, UserCommandFrame, HQVideoFrame,
-      EmulatorOptionFrame, AutomaticCommandFrame});
+  frames_ = {Option1Frame, Option2Frame, Options4Frame, UserCommandFrame, HQVideoFrame, EmulatorOptionFrame,
+             AutomaticCommandFrame};
+  host_ = std::make_unique<ombrix::studio::WizardFrameHost>(frames_);
   resize(960, 620);
 }
 
 bool TOptionsDlg::Setup(const std::string& screenFile, ombrix::studio::UserPrompts& prompts) {
-  return host_->SetUp(screenFile, prompts);
+  if (!host_->SetUp(screenFile, prompts)) return false;
+  ombrix::KeyLines& keys = Option1Frame->KeyList();
+  loaded_ = keys;
+  untouched_ = ombrix::studio::SavedWithoutChange(keys, [this] { SaveFrames(); });
+  return true;
+}
+
+void TOptionsDlg::SaveFrames() {
+  for (TOmbrixWizardFrame* frame : frames_) frame->SaveSettings();
 }
 
 void TOptionsDlg::btOkClick() {
-  host_->Save();
+  ombrix::KeyLines& keys = Option1Frame->KeyList();
+  SaveFrames();
+  ombrix::studio::LeaveOutUntouchedNewKeys(loaded_, untouched_, keys, ombrix::studio::KeepsLastScreensValue);
+  ombrix::studio::WriteKeyLines(host_->FileName(), keys);
   accept();
 }

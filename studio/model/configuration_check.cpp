@@ -114,7 +114,16 @@ LayoutFlags ReadLayoutFlags(std::string_view layoutFile) {
   return flags;
 }
 
-std::vector<std::string> CommandLineQuotingLines(std::string_view commandLine, bool& blankFound) {
+bool HasUnquotedRomDir(std::string_view commandLine) {
+  bool quoted = false;
+  for (size_t i = 0; i < commandLine.size(); ++i) {
+    if (commandLine[i] == '"') quoted = !quoted;
+    if (!quoted && commandLine.substr(i).starts_with("[ROMDIR]")) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> CommandLineQuotingLines(std::string_view commandLine, std::string_view romDir) {
   const std::string c = TrimBlanks(commandLine);
   const size_t n = c.size();
   // Positions count from 1; 0 stands for none.
@@ -125,8 +134,9 @@ std::vector<std::string> CommandLineQuotingLines(std::string_view commandLine, b
   if (n == 0) return {"S: No Command parameters used. Ok"};
   if ((q == 1 && r < n) || (q > 1 && r == n)) return {"E: Probleme with Quotation of Command parameters. : " + c};
   if (q == 1 && r == n) return {"S: Command Line Quoted , ok :" + c};
-  if (c.find(' ') != std::string::npos) blankFound = true;
-  if (blankFound)
+  // Blanks between options are no fault, nor is the program's path (the front end quotes
+  // it): only a path the front end puts in for its placeholder, unquoted, would split.
+  if (HasBlank(romDir) && HasUnquotedRomDir(c))
     return {"E: Space characters have been found in your Paths ", "E: and your Command Parameters is not quoted. : " + c};
   return {"S: Command Line not Quoted , but no space detected in paths => ok :" + c};
 }
@@ -151,20 +161,17 @@ std::vector<std::string> CheckScreenFile(std::string_view screenPath, std::strin
     report.push_back(LayoutLine(studioFolder, templateDir));
     return report;
   }
-  bool blankFound = false;
   const std::string emulator = key("MAMEEXE");
   report.push_back(EmulatorFound(studioFolder, emulator) ? "S: Emulator found :" + emulator
                                                          : "E: Emulator not found : " + emulator);
-  if (HasBlank(emulator)) blankFound = true;
 
   const std::string romDir = key("ROMDIR");
   const FolderState roms = LookAtFolder(studioFolder, romDir, key("ROMEXTENSION"));
   report.push_back(FolderLine(roms, {"E: Directory for roms does not exists : ", "E: No Rom Found in ", "S: Roms Found in "},
                               romDir));
-  if (roms != FolderState::Missing && HasBlank(romDir)) blankFound = true;
 
   report.push_back(LayoutLine(studioFolder, templateDir));
-  for (std::string& line : CommandLineQuotingLines(key("COMMANDLINE"), blankFound)) report.push_back(std::move(line));
+  for (std::string& line : CommandLineQuotingLines(key("COMMANDLINE"), romDir)) report.push_back(std::move(line));
 
   const std::string snapExtension = key("SNAPEXTENSION");
   for (const MediaCheck& check : kMediaChecks) {

@@ -29,10 +29,13 @@ struct LayoutFlags {
 // that cannot be opened sets no flag.
 LayoutFlags ReadLayoutFlags(std::string_view layoutFile);
 
-// The lines of the command-line quoting check for the trimmed COMMANDLINE `commandLine`.
-// `blankFound` tells whether the emulator or the ROM folder held a blank; an unquoted command
-// line with a blank sets it too.
-std::vector<std::string> CommandLineQuotingLines(std::string_view commandLine, bool& blankFound);
+// True when "[ROMDIR]" stands in `commandLine` outside double quotes.
+bool HasUnquotedRomDir(std::string_view commandLine);
+
+// The lines of the command-line quoting check for the trimmed COMMANDLINE `commandLine`:
+// the quotation error, a quoted line, or an unquoted one, which is an error only where the
+// ROM folder `romDir` (trimmed) holds a blank and "[ROMDIR]" stands unquoted in it.
+std::vector<std::string> CommandLineQuotingLines(std::string_view commandLine, std::string_view romDir);
 
 // True when the front end finds the emulator `value` (MAMEEXE as written) to start it.
 bool EmulatorFound(std::string_view studioFolder, std::string_view value);

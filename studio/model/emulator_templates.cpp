@@ -11,6 +11,7 @@
 #include "studio/model/file_error.h"
 #include "studio/model/file_utilities.h"
 #include "studio/model/key_value_file.h"
+#include "studio/model/options_front_end_defaults.h"
 #include "studio/model/user_prompts.h"
 
 namespace ombrix::studio {
@@ -57,15 +58,16 @@ std::vector<std::string> ListTemplateNames(std::string_view studioFolder) {
 }
 
 EmulatorOptions ReadEmulatorOptions(const KeyLines& keys) {
+  const auto value = [&keys](std::string_view key) { return ValueOrFrontEndDefault(keys, key); };
   EmulatorOptions o;
-  o.quoteParams = GetKeyValue(keys, "QuoteParams");
-  o.useRomExtension = GetKeyValue(keys, "USEROMEXTENSION");
-  o.passOnlyRomName = GetKeyValue(keys, "PASSONLYROMNAME");
-  o.useTransFile = GetKeyValue(keys, "UseTransFile");
-  o.transFile = GetKeyValue(keys, "TRANSFILE");
-  o.escapeKillProcess = GetKeyValue(keys, "ESCAPEKILLPROCESS");
-  o.multiExtension = GetKeyValue(keys, "MULTIEXTENSION");
-  o.useEnhanceList = GetKeyValue(keys, "UseEnhanceList");
+  o.quoteParams = value("QuoteParams");
+  o.useRomExtension = value("USEROMEXTENSION");
+  o.passOnlyRomName = value("PASSONLYROMNAME");
+  o.useTransFile = value("UseTransFile");
+  o.transFile = value("TRANSFILE");
+  o.escapeKillProcess = value("ESCAPEKILLPROCESS");
+  o.multiExtension = value("MULTIEXTENSION");
+  o.useEnhanceList = value("UseEnhanceList");
   return o;
 }
 
@@ -74,8 +76,8 @@ std::optional<EmulatorTemplate> ReadTemplate(std::string_view studioFolder, std:
   if (!fs::FileExists(path)) return std::nullopt;
   const KeyLines keys = ReadKeyLines(path);
   EmulatorTemplate t;
-  t.commandLine = GetKeyValue(keys, "COMMANDLINE");
-  t.romExtension = GetKeyValue(keys, "ROMEXTENSION");
+  t.commandLine = ValueOrFrontEndDefault(keys, "COMMANDLINE");
+  t.romExtension = ValueOrFrontEndDefault(keys, "ROMEXTENSION");
   t.options = ReadEmulatorOptions(keys);
   t.options.useEnhanceList.clear();
   t.extLines = GetExtLines(path);

@@ -30,7 +30,8 @@ struct EmulatorOptions {
       escapeKillProcess, multiExtension, useEnhanceList;
 };
 
-// The options' keys of a screen file or a template (UseEnhanceList included).
+// The options' keys of a screen file or a template (UseEnhanceList included); a key without
+// a line reads as the front end's value for it (so no lines give the front end's options).
 EmulatorOptions ReadEmulatorOptions(const KeyLines& keys);
 
 struct EmulatorTemplate {
@@ -49,7 +50,7 @@ std::string TemplatesFolder(std::string_view studioFolder);
 std::vector<std::string> ListTemplateNames(std::string_view studioFolder);
 
 // The template of that name; nullopt when its file does not exist (kNoTemplateName
-// included).
+// included). A key the template does not name reads as the front end's value for it.
 std::optional<EmulatorTemplate> ReadTemplate(std::string_view studioFolder, std::string_view name);
 
 // True when the name, upper-cased, holds "CLOSEMUL".

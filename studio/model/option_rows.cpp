@@ -6,6 +6,7 @@
 
 #include "studio/model/file_error.h"
 #include "studio/model/key_value_file.h"
+#include "studio/model/options_front_end_defaults.h"
 
 namespace ombrix::studio {
 namespace {
@@ -93,12 +94,16 @@ const RowValue& OptionFrameModel::operator[](std::string_view key) const {
   return values_[IndexOf(key)];
 }
 
+std::string OptionFrameModel::ValueOf(const KeyLines& keys, std::string_view key) const {
+  return missingAsFrontEnd_ ? ValueOrFrontEndDefault(keys, key) : GetKeyValue(keys, key);
+}
+
 void OptionFrameModel::Load(const KeyLines& keys) {
   for (size_t i = 0; i < rows_.size(); ++i) {
     if (rows_[i].rule == Rule::Special)
       LoadSpecial(rows_[i], keys);
     else if (rows_[i].rule != Rule::Fixed)
-      LoadRow(rows_[i], GetKeyValue(keys, rows_[i].key), values_[i]);
+      LoadRow(rows_[i], ValueOf(keys, rows_[i].key), values_[i]);
   }
 }
 

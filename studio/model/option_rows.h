@@ -58,6 +58,8 @@ struct RowValue {
 // state (Set...), Load sets what the rules read and keeps the rest (the controls of a frame
 // keep their last state between showings), Save writes every row through the key-list rules
 // of common/key_value_lines.h (a missing key appended, an empty value removing the line).
+// The frames of a screen read a key that the file has no line for as the front end's value
+// for it (ReadMissingAsFrontEnd), so that they show what the front end does.
 class OptionFrameModel {
  public:
   explicit OptionFrameModel(std::span<const OptionRow> rows);
@@ -75,6 +77,12 @@ class OptionFrameModel {
   const RowValue& operator[](std::string_view key) const;
 
  protected:
+  // From then on a key without a line reads as FrontEndDefaultText of it (when the table of
+  // studio/model/options_front_end_defaults.h holds one) instead of an empty value.
+  void ReadMissingAsFrontEnd() { missingAsFrontEnd_ = true; }
+  // The value a row of `key` reads from `keys`, by the rule above.
+  std::string ValueOf(const KeyLines& keys, std::string_view key) const;
+
   // Called at the place of each Special row.
   virtual void LoadSpecial(const OptionRow& /*row*/, const KeyLines& /*keys*/) {}
   virtual void SaveSpecial(const OptionRow& /*row*/, KeyLines& /*keys*/) const {}
@@ -84,6 +92,7 @@ class OptionFrameModel {
 
   std::span<const OptionRow> rows_;
   std::vector<RowValue> values_;
+  bool missingAsFrontEnd_ = false;
 };
 
 // "YES" or "NO".

@@ -91,18 +91,20 @@ constexpr std::string_view kExtPrefix = "EXT=";
 }  // namespace
 
 Option1Model::Option1Model() : OptionFrameModel(kOption1Rows) {
+  ReadMissingAsFrontEnd();
   (*this)["TURBOBROWSE"].checked = true;
   (*this)["MUSICENABLED"].checked = true;
 }
 
 Option2Model::Option2Model() : OptionFrameModel(kOption2Rows) {
+  ReadMissingAsFrontEnd();
   (*this)["HIDEEMULATORRUN"].checked = true;
   (*this)["MISSINGMARQUEETEXTCOLOR"].number = kWindowTextColour;
   (*this)["AUTOROTATEORIENTATION"].number = -1;
 }
 
 void Option2Model::LoadSpecial(const OptionRow& row, const KeyLines& keys) {
-  const std::string value = GetKeyValue(keys, row.key);
+  const std::string value = ValueOf(keys, row.key);
   RowValue& v = (*this)[row.key];
   if (row.key == "LOADINGSCREEN") {
     v.text = value;
@@ -127,15 +129,19 @@ void Option2Model::SaveSpecial(const OptionRow& row, KeyLines& keys) const {
 }
 
 Options4Model::Options4Model() : OptionFrameModel(kOptions4Rows) {
+  ReadMissingAsFrontEnd();
   (*this)["SMARTTEXTFONTSIZE"].number = 8;
   (*this)["SMARTTEXTFONTCOLOR"].number = kWindowTextColour;
 }
 
-AutomaticCommandModel::AutomaticCommandModel() : OptionFrameModel(kAutomaticCommandRows) {}
-UserCommandModel::UserCommandModel() : OptionFrameModel(kUserCommandRows) {}
-HQVideoModel::HQVideoModel() : OptionFrameModel(kHQVideoRows) {}
+AutomaticCommandModel::AutomaticCommandModel() : OptionFrameModel(kAutomaticCommandRows) {
+  ReadMissingAsFrontEnd();
+}
+UserCommandModel::UserCommandModel() : OptionFrameModel(kUserCommandRows) { ReadMissingAsFrontEnd(); }
+HQVideoModel::HQVideoModel() : OptionFrameModel(kHQVideoRows) { ReadMissingAsFrontEnd(); }
 
 EmulatorOptionModel::EmulatorOptionModel() : OptionFrameModel(kEmulatorOptionRows) {
+  ReadMissingAsFrontEnd();
   (*this)["ROMEXTENSION"].text = "ZIP";
 }
 

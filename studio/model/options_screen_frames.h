@@ -1,6 +1,7 @@
 // The key tables of the screen option frames (one screen file): miscellaneous, display,
 // smart text, automatic and user commands, HQ videos, emulator options. Each model starts
-// in its frame's creation state.
+// in its frame's creation state and reads a key that the file lacks as the front end's value
+// for it (studio/model/options_front_end_defaults.h).
 #pragma once
 
 #include <string>

@@ -7,6 +7,7 @@
 #include "common/win_text.h"
 #include "studio/model/file_error.h"
 #include "studio/model/key_value_file.h"
+#include "studio/model/options_front_end_defaults.h"
 #include "studio/model/user_prompts.h"
 
 namespace ombrix::studio {
@@ -17,6 +18,12 @@ constexpr std::string_view kCloseEmulMessage =
     "you.";
 
 std::string OrientationValue(int index) { return std::to_string(index + 1); }
+
+// The media folders that a new screen names besides its snapshot folder: the project's
+// images folder, made with the project, so that every folder the screen names exists.
+constexpr std::string_view kNewScreenMediaKeys[] = {"MARQUEEDIR",      "SNAPVIDEODIR",    "CUSTOMDIR1",
+                                                    "CUSTOMDIR2",      "PICTURELISTDIR",  "CUSTOM1VIDEODIR",
+                                                    "CUSTOM2VIDEODIR"};
 
 // A fresh set of the options that "no template" stands for; MULTIEXTENSION is kept.
 void DefaultOptions(EmulatorOptions& o) {
@@ -32,6 +39,7 @@ void DefaultOptions(EmulatorOptions& o) {
 
 std::string ScreenRef::FullPath() const { return JoinPathText(projectFolder, fileName); }
 std::string ScreenRef::GlobalFile() const { return JoinPathText(projectFolder, "OmbrixGlobal.cfg"); }
+std::string ScreenRef::ImagesFolder() const { return JoinPathText(projectFolder, "images"); }
 
 std::string DefaultLayoutFolder(std::string_view studioFolder, std::string_view name) {
   const std::string layouts = JoinPathText(JoinPathText(studioFolder, "Projects"), "Layouts");
@@ -46,19 +54,21 @@ void ReadOrientation(std::string_view value, int& index) {
 
 void SelectionScreenProperties::Setup(ScreenRef screen) {
   screen_ = std::move(screen);
+  layoutMissing_ = false;
   layout = DefaultLayoutFolder(screen_.studioFolder, "default_selection");
 }
 
 void SelectionScreenProperties::LoadFromFile() {
   const KeyLines keys = ReadKeyLines(screen_.FullPath());
   layout = GetKeyValue(keys, "TEMPLATEDIR");
-  ReadOrientation(GetKeyValue(keys, "LAYOUTORIENTATION"), orientation);
+  layoutMissing_ = !FindKeyLine(keys, "TEMPLATEDIR");
+  ReadOrientation(ValueOrFrontEndDefault(keys, "LAYOUTORIENTATION"), orientation);
 }
 
 void SelectionScreenProperties::Save() const {
   const std::string path = screen_.FullPath();
   const std::string& project = screen_.projectFolder;
-  const std::string images = JoinPathText(project, "images");
+  const std::string images = screen_.ImagesFolder();
   const std::pair<std::string_view, std::string> rows[] = {
       {"GLOBAL", "YES"},
       {"GLOBALFILE", screen_.GlobalFile()},
@@ -79,11 +89,17 @@ void SelectionScreenProperties::Save() const {
       {"DICTIONNARY", JoinPathText(project, "configdisplaynames.txt")},
       {"LAYOUTORIENTATION", OrientationValue(orientation)},
   };
-  for (const auto& [key, value] : rows) SetKeyInFile(path, key, value);
+  for (const auto& [key, value] : rows) {
+    // A layout the file never named and the user did not choose stays unnamed: the front end
+    // keeps the last screen's layout, where an empty one would be a folder "\".
+    if (key == "TEMPLATEDIR" && layoutMissing_ && value.empty()) continue;
+    SetKeyInFile(path, key, value);
+  }
 }
 
 void SimpleScreenProperties::Setup(ScreenRef screen) {
   screen_ = std::move(screen);
+  layoutMissing_ = false;
   const std::string lower = ToLower1252(screen_.fileName);
   kind_ = lower.find(".jukevid.") != std::string::npos ? Kind::VideoJukebox
           : lower.find(".juke.") != std::string::npos  ? Kind::Jukebox
@@ -91,6 +107,9 @@ void SimpleScreenProperties::Setup(ScreenRef screen) {
   layout = DefaultLayoutFolder(screen_.studioFolder, "default_list");
   romExtension = kind_ == Kind::Jukebox ? "MP3" : kind_ == Kind::VideoJukebox ? "AVI" : "ZIP";
   snapExtension = "PNG";
+  snapDir = screen_.ImagesFolder();
+  // Until a template is chosen, the options the front end takes when the file names none.
+  options = ReadEmulatorOptions({});
 }
 
 void SimpleScreenProperties::ListTemplates() { templates = ListTemplateNames(screen_.studioFolder); }
@@ -98,14 +117,17 @@ void SimpleScreenProperties::ListTemplates() { templates = ListTemplateNames(scr
 void SimpleScreenProperties::LoadFromFile() {
   const std::string path = screen_.FullPath();
   const KeyLines keys = ReadKeyLines(path);
+  // A key the file lacks shows what the front end takes for it.
+  const auto value = [&keys](std::string_view key) { return ValueOrFrontEndDefault(keys, key); };
   layout = GetKeyValue(keys, "TEMPLATEDIR");
-  romDir = GetKeyValue(keys, "ROMDIR");
-  snapDir = GetKeyValue(keys, "SNAPDIR");
-  romExtension = GetKeyValue(keys, "ROMEXTENSION");
-  snapExtension = GetKeyValue(keys, "SNAPEXTENSION");
-  emulator = GetKeyValue(keys, "MAMEEXE");
-  commandLine = GetKeyValue(keys, "COMMANDLINE");
-  ReadOrientation(GetKeyValue(keys, "LAYOUTORIENTATION"), orientation);
+  layoutMissing_ = !FindKeyLine(keys, "TEMPLATEDIR");
+  romDir = value("ROMDIR");
+  snapDir = value("SNAPDIR");
+  romExtension = value("ROMEXTENSION");
+  snapExtension = value("SNAPEXTENSION");
+  emulator = value("MAMEEXE");
+  commandLine = value("COMMANDLINE");
+  ReadOrientation(value("LAYOUTORIENTATION"), orientation);
   ListTemplates();
   const std::string emuType = GetKeyValue(keys, "EMUTYPE");
   templateName.clear();
@@ -144,9 +166,13 @@ void SimpleScreenProperties::Save(UserPrompts& prompts) const {
   set("GLOBAL", "YES");
   set("GLOBALFILE", screen_.GlobalFile());
   set("CONFIGNAME", screen_.screenName);
-  set("TEMPLATEDIR", layout);
+  // See SelectionScreenProperties::Save.
+  if (!(layoutMissing_ && layout.empty())) set("TEMPLATEDIR", layout);
   set("ROMDIR", romDir);
   set("SNAPDIR", snapDir);
+  if (!loaded)
+    for (std::string_view key : kNewScreenMediaKeys)
+      if (!FindKeyLine(ReadKeyLines(path), key)) set(key, screen_.ImagesFolder());
   set("METADATADIR", screen_.projectFolder);
   set("GAMELIST", path + (options.useEnhanceList == "YES" ? ".MULTILIST" : ".GAMELIST"));
   if (GetKeyFromFile(path, "UseGameList") != "YES") set("UseGameList", "NO");

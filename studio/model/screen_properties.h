@@ -24,6 +24,8 @@ struct ScreenRef {
   std::string FullPath() const;
   // The project folder joined with "OmbrixGlobal.cfg".
   std::string GlobalFile() const;
+  // The project folder joined with "images" (made with the project).
+  std::string ImagesFolder() const;
 };
 
 // The studio folder followed by "Projects/Layouts/NAME/" (the folder text's separator).
@@ -43,9 +45,11 @@ class SelectionScreenProperties {
  public:
   // Remembers the screen; the layout becomes the default selection layout.
   void Setup(ScreenRef screen);
-  // Layout from TEMPLATEDIR, orientation from LAYOUTORIENTATION (ConversionError).
+  // Layout from TEMPLATEDIR, orientation from LAYOUTORIENTATION (ConversionError); a
+  // missing orientation shows the front end's, "Horizontal".
   void LoadFromFile();
-  // Writes the selection screen's keys in their order.
+  // Writes the selection screen's keys in their order; a TEMPLATEDIR the loaded file lacked
+  // is left out while the layout is empty.
   void Save() const;
 
   const ScreenRef& Screen() const { return screen_; }
@@ -54,6 +58,7 @@ class SelectionScreenProperties {
 
  private:
   ScreenRef screen_;
+  bool layoutMissing_ = false;
 };
 
 class SimpleScreenProperties {
@@ -62,12 +67,14 @@ class SimpleScreenProperties {
 
   // Remembers the screen, takes its kind from the file name (".juke." jukebox, ".jukevid."
   // video jukebox, in lower case) and sets the creation fields: the default list layout,
-  // "ZIP" / "PNG" extensions ("MP3" / "AVI" for the two jukeboxes).
+  // "ZIP" / "PNG" extensions ("MP3" / "AVI" for the two jukeboxes), the project's images
+  // folder for snapshots and the options the front end takes for a file without them
+  // (MULTIEXTENSION "NO").
   void Setup(ScreenRef screen);
-  // The fields and the remembered options and extension lines from the file, the template
-  // list, the template that EMUTYPE names (the first name in list order that holds it, case
-  // counting). Writes nothing. Raises ConversionError for a LAYOUTORIENTATION that is not a
-  // number.
+  // The fields and the remembered options and extension lines from the file (a key the file
+  // lacks as the front end takes it), the template list, the template that EMUTYPE names
+  // (the first name in list order that holds it, case counting). Writes nothing. Raises
+  // ConversionError for a LAYOUTORIENTATION that is not a number.
   void LoadFromFile();
   // The template list (ListTemplateNames).
   void ListTemplates();
@@ -79,7 +86,9 @@ class SimpleScreenProperties {
   bool UsesCloseEmul() const { return IsCloseEmulTemplate(templateName); }
   // OK: every key in its order, the extension lines moved to the end of the file, then the
   // CloseEmul set-up when the box is set (MAMEEXE then names the wrapper) and its message.
-  // Raises FileError when the file cannot be written.
+  // A new screen (not loaded) also names the images folder for each media folder its file
+  // lacks (after SNAPDIR); a TEMPLATEDIR the loaded file lacked is left out while the layout
+  // is empty. Raises FileError when the file cannot be written.
   void Save(UserPrompts& prompts) const;
 
   Kind ScreenKind() const { return kind_; }
@@ -98,6 +107,7 @@ class SimpleScreenProperties {
  private:
   ScreenRef screen_;
   Kind kind_ = Kind::List;
+  bool layoutMissing_ = false;
 };
 
 }  // namespace ombrix::studio

@@ -9,6 +9,7 @@
 // ends with the value of the frame saved last.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,22 @@ namespace ombrix::studio {
 // empty list is written at once, creating an empty file. Raises FileError when the file
 // cannot be created.
 KeyLines PrepareKeyList(std::string_view fileName);
+
+// What an "OK" on controls left as they were loaded must not add: every key of `saved` that
+// `original` (the lines as read) has no line for, that `applies` selects, and that
+// `untouched` (the same frames saved right after loading) holds with the same value, has its
+// line taken out of `saved` again. Keys `original` holds and keys set to another value stay.
+void LeaveOutUntouchedNewKeys(const KeyLines& original, const KeyLines& untouched, KeyLines& saved,
+                              const std::function<bool(std::string_view key)>& applies);
+
+// Every line of `saved` that appends an empty value ("KEY=") for a key that `original` has
+// no line for is taken out again.
+void LeaveOutNewEmptyKeys(const KeyLines& original, KeyLines& saved);
+
+// The frames of a host saved into a copy of its list: the lines an "OK" right after the
+// set-up would write. `saveFrames` saves every frame in order into `keys`, which is given
+// back as it was.
+KeyLines SavedWithoutChange(KeyLines& keys, const std::function<void()>& saveFrames);
 
 class WizardFrameKeys {
  public:

@@ -239,13 +239,33 @@ TEST_F(ScreenFileTest, OverlayReadsOverTheScreen) {
   EXPECT_EQ(record.HIDEVERSION, "YES");
   EXPECT_EQ(record.PLUGINDIR, "P\\");
   EXPECT_EQ(record.SCREENSAVERDIR, "S\\");
-  EXPECT_EQ(record.SCREENSAVERMUSIC, "NO");
+  // The studio's Global Settings writes the slide-show box there: the overlay takes it.
+  EXPECT_EQ(record.SCREENSAVERMUSIC, "YES");
   EXPECT_EQ(record.EXT, (std::vector<std::string>{"zip"}));
   EXPECT_EQ(record.ExtraKeys.Pairs,
             (Extra{{"ZZZ", "screen"}, {"ROMDIR", "C:\\Other"}, {"TEMPLATEDIR", "C:\\Other"},
-                   {"SCREENSAVERMUSIC", "YES"}, {"EXT", "7z"}, {"ZZZ", "overlay"},
-                   {"SLOWDOWN", "9"}}));
+                   {"EXT", "7z"}, {"ZZZ", "overlay"}, {"SLOWDOWN", "9"}}));
   EXPECT_EQ(record.LookupExtraKey("zzz"), "screen");
+}
+
+TEST_F(ScreenFileTest, ScreenSaverMusicOfTheOverlayAndOfTheScreen) {
+  struct Case {
+    const char* screen;
+    const char* overlay;
+    const char* music;
+  };
+  const Case cases[] = {
+      {"SCREENSAVERMUSIC=YES\n", "SCREENSAVER=YES\n", "YES"},  // the screen's, where the overlay has none
+      {"SCREENSAVERMUSIC=YES\n", "screensavermusic=NO\n", "NO"},
+      {"", "SCREENSAVERMUSIC=NO\nSCREENSAVERMUSIC=YES\nZZZ=1\n", "YES"},  // the last line counts
+  };
+  for (const Case& c : cases) {
+    FrontEndConfigRecord record = ReadScreen(folder, c.screen);
+    folder.Write("OmbrixGlobal.cfg", c.overlay);
+    ASSERT_EQ(record.ReadGlobalConfigFile("OmbrixGlobal.cfg"), 1);
+    EXPECT_EQ(record.SCREENSAVERMUSIC, c.music) << c.overlay;
+    for (const auto& [key, value] : record.ExtraKeys.Pairs) EXPECT_NE(key, "SCREENSAVERMUSIC");
+  }
 }
 
 TEST_F(ScreenFileTest, MissingOverlayShowsThePointerAndTheMessageAndChangesNothing) {

@@ -97,19 +97,20 @@ TEST_F(ConfigurationCheckTest, ReportsOfScreens) {
         "E: Directory for custom 1 does not exists : ", "S: Images for Custom2 Found in custom2",
         "E: No image for PictureList Found in pictures", "S: Video Found for Custom1 in c1video",
         "W: No Video Found for Custom2 in c2video"}},
-      {"a bare name on PATH, a ROM folder with a blank and an unquoted command line",
+      {"a bare name on PATH, a ROM folder with a blank put in unquoted by its placeholder",
        "MAMEEXE=fakemame\r\nROMDIR=" + studio / "My Roms" + "\r\nROMEXTENSION=ZIP\r\nTEMPLATEDIR=Layouts/NoSnap/\r\n"
-       "COMMANDLINE=-rompath roms\r\nMARQUEEDIR=" + studio / "marquees" + "\r\nSNAPEXTENSION=png\r\n",
+       "COMMANDLINE=-rompath [ROMDIR]\r\nMARQUEEDIR=" + studio / "marquees" + "\r\nSNAPEXTENSION=png\r\n",
        {"S: Emulator found :fakemame", "S: Roms Found in " + studio / "My Roms",
         "S: Layout found :Layouts/NoSnap/layout.cfg", "E: Space characters have been found in your Paths ",
-        "E: and your Command Parameters is not quoted. : -rompath roms",
+        "E: and your Command Parameters is not quoted. : -rompath [ROMDIR]",
         "W: No Marquee Found in " + studio / "marquees", "W: Emulator loading is not Hidden. "}},
-      {"missing emulator, ROM folder and layout; a blank in the emulator path",
+      {"missing emulator, ROM folder and layout; a blank in the emulator path (quoted by the front end)",
        "MAMEEXE=/no where/mame\r\nROMDIR=gone\r\nROMEXTENSION=zip\r\nTEMPLATEDIR=Layouts\\Gone\r\n"
-       "COMMANDLINE=-window\r\nHIDEEMULATORRUN=yes\r\n",
+       "COMMANDLINE=-window -rompath [ROMDIR]\r\nHIDEEMULATORRUN=yes\r\n",
        {"E: Emulator not found : /no where/mame", "E: Directory for roms does not exists : gone",
-        "E: Layout not found : Layouts\\Gone\\layout.cfg", "E: Space characters have been found in your Paths ",
-        "E: and your Command Parameters is not quoted. : -window", "W: Emulator loading is not Hidden. "}},
+        "E: Layout not found : Layouts\\Gone\\layout.cfg",
+        "S: Command Line not Quoted , but no space detected in paths => ok :-window -rompath [ROMDIR]",
+        "W: Emulator loading is not Hidden. "}},
       {"empty ROM folder, a quoted command line, a bare name not on PATH",
        "MAMEEXE=nomame\r\nROMDIR=marquees\r\nROMEXTENSION=zip\r\nTEMPLATEDIR=Layouts/Old\r\n"
        "COMMANDLINE=  \"-rompath [ROMDIR]\"\r\nSNAPEXTENSION=png\r\nPICTURELISTDIR=snap\r\n"
@@ -138,28 +139,31 @@ TEST_F(ConfigurationCheckTest, ReportsOfScreens) {
 TEST(ConfigurationCheck, CommandLineQuoting) {
   struct Case {
     const char* commandLine;
-    bool blankBefore;
+    const char* romDir;
     Lines lines;
-    bool blankAfter;
   };
   const std::string spaceError = "E: Space characters have been found in your Paths ";
+  const std::string notQuoted = "E: and your Command Parameters is not quoted. : ";
+  const std::string ok = "S: Command Line not Quoted , but no space detected in paths => ok :";
   const Case cases[] = {
-      {"", true, {"S: No Command parameters used. Ok"}, true},
-      {"word", false, {"S: Command Line not Quoted , but no space detected in paths => ok :word"}, false},
-      {"word", true, {spaceError, "E: and your Command Parameters is not quoted. : word"}, true},
-      {" -a -b ", false, {spaceError, "E: and your Command Parameters is not quoted. : -a -b"}, true},
-      {"\"a b\"", false, {"S: Command Line Quoted , ok :\"a b\""}, false},
-      {"\"a\" b", false, {"E: Probleme with Quotation of Command parameters. : \"a\" b"}, false},
-      {"\"a b", false, {"E: Probleme with Quotation of Command parameters. : \"a b"}, false},
-      {"a b\"", false, {"E: Probleme with Quotation of Command parameters. : a b\""}, false},
-      {"\"", false, {"E: Probleme with Quotation of Command parameters. : \""}, false},
-      {"a \"b\" c", false, {spaceError, "E: and your Command Parameters is not quoted. : a \"b\" c"}, true},
+      {"", "/my roms/", {"S: No Command parameters used. Ok"}},
+      {"word", "/roms/", {ok + "word"}},
+      // Blanks between options, or in a folder no placeholder puts in, split nothing.
+      {" -a -b ", "/roms/", {ok + "-a -b"}},
+      {"-rompath [ROMDIR] [ROMNAME]", "/roms/", {ok + "-rompath [ROMDIR] [ROMNAME]"}},
+      {"-window", "/my roms/", {ok + "-window"}},
+      // The ROM folder with a blank, put in by its placeholder outside quotes.
+      {"-rompath [ROMDIR] [ROMNAME]", " /my roms/ ", {spaceError, notQuoted + "-rompath [ROMDIR] [ROMNAME]"}},
+      {"-rompath \"[ROMDIR]\" [ROMDIR]", "/my roms/", {spaceError, notQuoted + "-rompath \"[ROMDIR]\" [ROMDIR]"}},
+      {"-rompath \"[ROMDIR]\" -x", "/my roms/", {ok + "-rompath \"[ROMDIR]\" -x"}},
+      {"-rompath [romdir]", "/my roms/", {ok + "-rompath [romdir]"}},
+      {"\"a b\"", "/my roms/", {"S: Command Line Quoted , ok :\"a b\""}},
+      {"\"a\" b", "/roms/", {"E: Probleme with Quotation of Command parameters. : \"a\" b"}},
+      {"\"a b", "/roms/", {"E: Probleme with Quotation of Command parameters. : \"a b"}},
+      {"a b\"", "/roms/", {"E: Probleme with Quotation of Command parameters. : a b\""}},
+      {"\"", "/roms/", {"E: Probleme with Quotation of Command parameters. : \""}},
   };
-  for (const Case& c : cases) {
-    bool blank = c.blankBefore;
-    EXPECT_EQ(CommandLineQuotingLines(c.commandLine, blank), c.lines) << c.commandLine;
-    EXPECT_EQ(blank, c.blankAfter) << c.commandLine;
-  }
+  for (const Case& c : cases) EXPECT_EQ(CommandLineQuotingLines(c.commandLine, c.romDir), c.lines) << c.commandLine;
 }
 
 TEST_F(ConfigurationCheckTest, LayoutFlagsOfPlainAndScrambledLayouts) {

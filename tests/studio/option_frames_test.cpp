@@ -166,17 +166,18 @@ TEST(ScreenFrames, FileInValuesFileOut) {
        "USERLIST=FAVORITES\r\nSORTED=NO\r\nTURBOBROWSE=YES\r\nPAGEJUMPLETTER=YES\r\nSORTED2=YES\r\n"
        "KEEPRATIO=NO\r\nUseUserList=NO\r\nSTARTONFAVORITE=NO\r\nMUSICENABLED=YES\r\n"
        "COCKTAIL=NO\r\nMIRRORSCREEN=NO\r\n"},
-      {"display: NONE is unchecked, defaults of the delays and the colour",
+      {"display: NONE is unchecked; missing keys as the front end takes them",
        Make<Option2Model>(), "LOADINGSCREEN=NONE\r\nAUTOROTATEORIENTATION=1\r\n",
        [](OptionFrameModel& m) {
          EXPECT_FALSE(m["LOADINGSCREEN"].checked);
          EXPECT_EQ(m["LOADINGSCREENMAXDELAY"].text, "40000");
          EXPECT_EQ(m["AUTOROTATEORIENTATION"].number, -1);
-         EXPECT_EQ(m["MISSINGMARQUEETEXTCOLOR"].number, kWindowTextColour);
+         EXPECT_EQ(m["MISSINGMARQUEETEXTCOLOR"].number, 16777215);  // white
+         EXPECT_TRUE(m["ENABLEMISSINGMARQUEETEXT"].checked);
        },
        "LOADINGSCREEN=NONE\r\nAUTOROTATEORIENTATION=1\r\nHIDEEMULATORRUN=YES\r\n"
-       "LOADINGSCREENMAXDELAY=40000\r\nLOADINGSCREENDELAY=0\r\nENABLEMISSINGMARQUEETEXT=NO\r\n"
-       "MISSINGMARQUEEFONT=\r\nMISSINGMARQUEETEXTCOLOR=-16777208\r\nAUTOROTATE=NO\r\n"},
+       "LOADINGSCREENMAXDELAY=40000\r\nLOADINGSCREENDELAY=0\r\nENABLEMISSINGMARQUEETEXT=YES\r\n"
+       "MISSINGMARQUEEFONT=Arial\r\nMISSINGMARQUEETEXTCOLOR=16777215\r\nAUTOROTATE=NO\r\n"},
       {"display: a loading picture, the left rotation, a chosen font and colour",
        Make<Option2Model>(),
        "LOADINGSCREEN=/pics/wait.png\r\nAUTOROTATEORIENTATION=3\r\nMISSINGMARQUEETEXTCOLOR=255\r\n"
@@ -191,7 +192,7 @@ TEST(ScreenFrames, FileInValuesFileOut) {
        },
        "LOADINGSCREEN=/pics/wait.png\r\nAUTOROTATEORIENTATION=3\r\n"
        "MISSINGMARQUEETEXTCOLOR=65280\r\nHIDEEMULATORRUN=NO\r\nLOADINGSCREENMAXDELAY=40000\r\n"
-       "LOADINGSCREENDELAY=0\r\nENABLEMISSINGMARQUEETEXT=NO\r\nMISSINGMARQUEEFONT=DejaVu Sans\r\n"
+       "LOADINGSCREENDELAY=0\r\nENABLEMISSINGMARQUEETEXT=YES\r\nMISSINGMARQUEEFONT=DejaVu Sans\r\n"
        "AUTOROTATE=NO\r\n"},
       {"display: a short loading name is written NONE unless ticked", Make<Option2Model>(),
        "LOADINGSCREEN=a.png\r\nLOADINGSCREENDELAY=abc\r\n",
@@ -201,25 +202,25 @@ TEST(ScreenFrames, FileInValuesFileOut) {
          EXPECT_EQ(m["LOADINGSCREENDELAY"].text, "abc");
        },
        "LOADINGSCREEN=NONE\r\nLOADINGSCREENDELAY=abc\r\nHIDEEMULATORRUN=YES\r\n"
-       "LOADINGSCREENMAXDELAY=40000\r\nENABLEMISSINGMARQUEETEXT=NO\r\nMISSINGMARQUEEFONT=\r\n"
-       "MISSINGMARQUEETEXTCOLOR=-16777208\r\nAUTOROTATE=NO\r\nAUTOROTATEORIENTATION=1\r\n"},
+       "LOADINGSCREENMAXDELAY=40000\r\nENABLEMISSINGMARQUEETEXT=YES\r\nMISSINGMARQUEEFONT=Arial\r\n"
+       "MISSINGMARQUEETEXTCOLOR=16777215\r\nAUTOROTATE=NO\r\nAUTOROTATEORIENTATION=2\r\n"},
       {"smart text: size and colour", Make<Options4Model>(),
        "SMARTTEXTFONTSIZE=12\r\nSMARTTEXTFONTOFFSET=-3\r\n",
        [](OptionFrameModel& m) {
          EXPECT_EQ(m["SMARTTEXTFONTSIZE"].number, 12);
-         EXPECT_EQ(m["SMARTTEXTFONTCOLOR"].number, kWindowTextColour);
-         m["USESMARTTEXT"].checked = true;
+         EXPECT_EQ(m["SMARTTEXTFONTCOLOR"].number, 16777215);
+         EXPECT_TRUE(m["USESMARTTEXT"].checked);
        },
        "SMARTTEXTFONTSIZE=12\r\nSMARTTEXTFONTOFFSET=-3\r\nUSESMARTTEXT=YES\r\n"
-       "SMARTTEXTFONTOFFSETX=\r\nUSESMARTTEXTFONTNAME=NO\r\nSMARTTEXTFONTNAME=\r\n"
-       "SMARTTEXTFONTCOLOR=-16777208\r\n"},
+       "SMARTTEXTFONTOFFSETX=0\r\nUSESMARTTEXTFONTNAME=NO\r\nSMARTTEXTFONTNAME=Arial\r\n"
+       "SMARTTEXTFONTCOLOR=16777215\r\n"},
       {"automatic commands: in row order", Make<AutomaticCommandModel>(),
        "PRERUNCOMMAND=led.exe on\r\nUSEPRERUNCOMMAND=YES\r\n",
        [](OptionFrameModel& m) { m["WAITFORENDLOADCONFIGCOMMAND"].checked = true; },
-       "PRERUNCOMMAND=led.exe on\r\nUSEPRERUNCOMMAND=YES\r\nHIDEPRERUNCOMMAND=NO\r\n"
+       "PRERUNCOMMAND=led.exe on\r\nUSEPRERUNCOMMAND=YES\r\nHIDEPRERUNCOMMAND=YES\r\n"
        "WAITFORENDPRECOMMAND=NO\r\nKILLPRERUNCOMMAND=NO\r\nUSEPOSTRUNCOMMAND=NO\r\n"
-       "POSTRUNCOMMAND=\r\nHIDEPOSTRUNCOMMAND=NO\r\nWAITFORENDPOSTCOMMAND=NO\r\n"
-       "USELOADCONFIGCOMMAND=NO\r\nLOADCONFIGCOMMAND=\r\nHIDELOADCONFIGCOMMAND=NO\r\n"
+       "POSTRUNCOMMAND=\r\nHIDEPOSTRUNCOMMAND=YES\r\nWAITFORENDPOSTCOMMAND=NO\r\n"
+       "USELOADCONFIGCOMMAND=NO\r\nLOADCONFIGCOMMAND=\r\nHIDELOADCONFIGCOMMAND=YES\r\n"
        "WAITFORENDLOADCONFIGCOMMAND=YES\r\n"},
       {"user commands: slot by slot", Make<UserCommandModel>(), "",
        [](OptionFrameModel& m) { m["CUSTOM2COMMAND"].text = "xdg-open ."; },
@@ -229,8 +230,8 @@ TEST(ScreenFrames, FileInValuesFileOut) {
        "CUSTOM3COMMAND=\r\nHIDECUSTOM3COMMAND=NO\r\nWAITFORENDCUSTOM3COMMAND=NO\r\n"},
       {"HQ videos: speeds as text", Make<HQVideoModel>(), "HQVIDEOSPEED=40ms\r\nUSEHQVIDEO=YES\r\n",
        [](OptionFrameModel& m) { EXPECT_EQ(m["HQVIDEOSPEED"].text, "40ms"); },
-       "HQVIDEOSPEED=40ms\r\nUSEHQVIDEO=YES\r\nUSEHQVIDEO1=NO\r\nHQVIDEOSPEED1=\r\n"
-       "USEHQVIDEO2=NO\r\nHQVIDEOSPEED2=\r\n"},
+       "HQVIDEOSPEED=40ms\r\nUSEHQVIDEO=YES\r\nUSEHQVIDEO1=NO\r\nHQVIDEOSPEED1=50\r\n"
+       "USEHQVIDEO2=NO\r\nHQVIDEOSPEED2=50\r\n"},
       {"emulator: extension lines end the file, a lower-case one is left", Make<EmulatorOptionModel>(),
        "EXT=zip\r\next=7z\r\nTRANSFILE=zinc.emu\r\nEXT=chd\r\nUSESMARTTEXT=YES\r\n",
        [](OptionFrameModel& m) {
@@ -238,16 +239,16 @@ TEST(ScreenFrames, FileInValuesFileOut) {
          EXPECT_EQ(e.extensions, (std::vector<std::string>{"zip", "chd"}));
          e.extensions.push_back("zip");
        },
-       "ext=7z\r\nTRANSFILE=zinc.emu\r\nUSESMARTTEXT=YES\r\nQuoteParams=NO\r\n"
+       "ext=7z\r\nTRANSFILE=zinc.emu\r\nUSESMARTTEXT=YES\r\nQuoteParams=YES\r\n"
        "USEROMEXTENSION=NO\r\nPASSONLYROMNAME=NO\r\nESCAPEKILLPROCESS=NO\r\nUseTransFile=NO\r\n"
-       "ROMEXTENSION=\r\nMULTIEXTENSION=YES\r\nEXT=zip\r\nEXT=chd\r\nEXT=zip\r\n"},
+       "ROMEXTENSION=ZIP\r\nMULTIEXTENSION=YES\r\nEXT=zip\r\nEXT=chd\r\nEXT=zip\r\n"},
       {"emulator: an empty list removes the lines, nothing chosen removes TRANSFILE",
        Make<EmulatorOptionModel>(), "EXT=zip\r\nTRANSFILE=zinc.emu\r\nROMEXTENSION=7Z\r\n",
        [](OptionFrameModel& m) {
          static_cast<EmulatorOptionModel&>(m).extensions.clear();
          m["TRANSFILE"].text.clear();
        },
-       "ROMEXTENSION=7Z\r\nQuoteParams=NO\r\nUSEROMEXTENSION=NO\r\nPASSONLYROMNAME=NO\r\n"
+       "ROMEXTENSION=7Z\r\nQuoteParams=YES\r\nUSEROMEXTENSION=NO\r\nPASSONLYROMNAME=NO\r\n"
        "ESCAPEKILLPROCESS=NO\r\nUseTransFile=NO\r\nMULTIEXTENSION=NO\r\n"},
   };
   RunCases(cases);

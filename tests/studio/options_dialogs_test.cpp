@@ -111,7 +111,7 @@ TEST(GlobalPropertiesDlg, EveryControlReadsAndWritesItsKey) {
   EXPECT_TRUE(prompts.errors.empty());
 }
 
-TEST(GlobalPropertiesDlg, AMissingFileIsCreatedEmptyCancelKeepsItOkFillsItInFrameOrder) {
+TEST(GlobalPropertiesDlg, AMissingFileIsCreatedEmptyCancelKeepsItOkWritesOnlyWhatWasChosen) {
   ScratchFolder dir("global_new");
   const std::string file = dir / "OmbrixGlobal.cfg";
   TGlobalPropertiesDlg dlg;
@@ -122,18 +122,22 @@ TEST(GlobalPropertiesDlg, AMissingFileIsCreatedEmptyCancelKeepsItOkFillsItInFram
   dlg.Option3Frame->CheckBoxRunLog->setChecked(true);
   dlg.btCancel->click();
   EXPECT_EQ(ReadBytes(file), "");
+  // Nothing changed: no key lands where it would replace every screen's own value.
   ASSERT_TRUE(dlg.Setup(file, prompts));
   dlg.btOk->click();
+  EXPECT_EQ(ReadBytes(file), "");
+  // The keys of the controls changed, in frame order; a key set back as it was stays out,
+  // and so do the saver's empty extension and folder.
+  ASSERT_TRUE(dlg.Setup(file, prompts));
+  dlg.InputOptionFrame->CheckBoxIgnoreJoystick->setChecked(true);
+  dlg.Option3Frame->CheckBoxRunLog->setChecked(true);
+  dlg.Option3Frame->CheckBoxPASSWORDENABLED->setChecked(true);
+  dlg.Option3Frame->CheckBoxPASSWORDENABLED->setChecked(false);
+  dlg.ScreenSaver2Frame->CheckBoxScreenSaver->setChecked(true);
+  dlg.btOk->click();
   EXPECT_EQ(ReadBytes(file),
-            "SHUTDOWN=NO\r\nRESOLUTIONX=640\r\nRESOLUTIONY=480\r\nAVGAIDX=-1\r\n"
-            "PASSWORDENABLED=NO\r\nPASSWORD=\r\nRUNCOMMANDLINEATSTART=NO\r\nSTARTUPCOMMANDLINE=\r\n"
-            "USEINTROAVI=NO\r\nINTROAVIFILE=\r\nINTROAVISOUND=NO\r\nSOUNDENABLED=YES\r\n"
-            "VIDEOSOUND=YES\r\nVIDEODELAY=0\r\nRUNLOG=NO\r\nTESTFOLDERTIME=YES\r\n"
-            "SCREENSAVERMUSIC=NO\r\nSCREENSAVER=NO\r\nAUTORUN=NO\r\nGAMEDEMODELAY=\r\n"
-            "SCREENSAVERSNAP=NO\r\nSCREENSAVERUSEVIDEO=NO\r\nSCREENSAVERVIDEODIR=\r\n"
-            "SCREENSAVERUSEVIDEOSOUND=NO\r\nSCREENSAVERVIDEOMODE=-1\r\nSCREENSAVERVIDEOMAX=5\r\n"
-            "SCREENSAVERVIDEOBORDER=NO\r\nMOUSETYPE=\r\nMOUSESENSITIVITY=10\r\n"
-            "SHOWMOUSECURSOR=NO\r\nREPEATKEYDELAY=100\r\nIGNOREJOYSTICK=NO\r\n");
+            "RUNLOG=YES\r\nSCREENSAVER=YES\r\nSCREENSAVERDELAY=180000\r\nSCREENSAVERKEEPRATIO=NO\r\n"
+            "IGNOREJOYSTICK=YES\r\n");
 }
 
 TEST(GlobalPropertiesDlg, ANumberThatIsNotOneAbandonsTheSetUp) {
@@ -278,11 +282,12 @@ TEST(OptionsDlg, AStoredTransformationThatIsNoEmuFileIsKept) {
   EXPECT_EQ(transfile->currentText(), QStringLiteral("C:\\Tables\\neo.tbl"));
   dlg.btOk->click();
   EXPECT_EQ(ReadBytes(file).rfind("TRANSFILE=C:\\Tables\\neo.tbl\r\n", 0), 0u);
-  // Set up again on a file without one: the list no longer holds it and nothing is selected.
+  // Set up again on a file without one: the list no longer holds it and shows the front
+  // end's own, "ZINC.EMU".
   WriteBytes(file, "ROMDIR=x\r\n");
   ASSERT_TRUE(dlg.Setup(file, prompts));
-  EXPECT_EQ(transfile->count(), 2);
-  EXPECT_EQ(transfile->currentIndex(), -1);
+  EXPECT_EQ(transfile->count(), 3);
+  EXPECT_EQ(transfile->currentText(), QStringLiteral("ZINC.EMU"));
 }
 
 TEST(OptionsDlg, ANumberThatIsNotOneAbandonsTheSetUp) {

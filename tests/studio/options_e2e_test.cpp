@@ -1,6 +1,7 @@
 // The Global Settings dialog and the real front end: a global file written by the dialog
 // (keys captured by the password dialog) gives ombrix, headless, its resolution and its exit
-// password.
+// password; a screen saver set there that launches random games keeps the screen's own time
+// per demo game.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -156,6 +158,47 @@ TEST(GlobalSettingsWithTheFrontEnd, ExitPasswordCapturedOnAFrenchKeyboardEndsThe
   EXPECT_NE(e2e::ReadFile(global).find("PASSWORD=A125Z0\r\n"), std::string::npos);
   // The same keys on the front end's keyboard.
   EXPECT_TRUE(RunFrontEnd(home, {65, 49, 50, 53, 90, 48}).exited);
+}
+
+size_t Count(const std::string& text, const std::string& needle) {
+  size_t n = 0;
+  for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+  return n;
+}
+
+TEST(GlobalSettingsWithTheFrontEnd, AttractModeStartsOneDemoGamePerGameDemoDelay) {
+  // The screen's own demo time is 2.5 s; the global file, written through the dialog, turns the
+  // screen saver on after 1 s, launching random games, and leaves the demo time alone.
+  const std::string home = Installation("studio_attract", "OmbrixGlobal.cfg");
+  std::filesystem::create_directories(home + "/roms");
+  for (const char* rom : {"alpha.zip", "bravo.zip", "charlie.zip"}) e2e::WriteFile(home + "/roms", rom, "");
+  e2e::WriteFile(home, "Demo.LIST.CFG",
+                 e2e::ReadFile(home + "/Demo.LIST.CFG") + "MAMEEXE=" FAKE_EMULATOR_PATH "\r\nGAMEDEMODELAY=2500\r\n");
+  TGlobalPropertiesDlg dlg;
+  studio_test::RecordingPrompts prompts;
+  ASSERT_TRUE(dlg.Setup(home + "/OmbrixGlobal.cfg", prompts));
+  dlg.ScreenSaver2Frame->CheckBoxScreenSaver->setChecked(true);
+  dlg.ScreenSaver2Frame->SpinEditDelay->setValue(1000);
+  dlg.ScreenSaver2Frame->RadioButtonRadomGame2->setChecked(true);
+  dlg.btOk->click();
+  const std::string global = e2e::ReadFile(home + "/OmbrixGlobal.cfg");
+  EXPECT_EQ(global.find("GAMEDEMODELAY"), std::string::npos) << global;
+
+  // A demo game runs until the timer ends it (it would run 3.5 s); the next one follows the
+  // saver's delay.
+  const std::string record = home + "/launched.txt";
+  const std::string log = home + "/debug.log";
+  const auto result = e2e::RunOmbrix(home, "", {{"OMBRIX_MAX_SECONDS", "8"},
+                                               {"OMBRIX_DEBUG_LOG", log},
+                                               {"FAKE_EMU_OUT", record},
+                                               {"FAKE_EMU_SLEEP_MS", "3500"}});
+  EXPECT_TRUE(result.ended);
+  // Each demo game's start arms the timer ("TIMER INIT"): two or three in 8 s, each of
+  // them run; with a demo time of 0 (an empty GAMEDEMODELAY) there were a dozen.
+  const size_t started = Count(e2e::ReadFile(log), "TIMER INIT");
+  EXPECT_GE(started, 2u) << e2e::ReadFile(log);
+  EXPECT_LE(started, 3u) << e2e::ReadFile(log);
+  EXPECT_EQ(Count(e2e::ReadFile(record), "run "), started);
 }
 
 }  // namespace

@@ -115,8 +115,9 @@ TEST(SimpleScreenProperties, OpenWritesNothingAndOkKeepsTheScreensOwnLines) {
             "UseGameList=YES\r\nUseEnhanceList=YES\r\nQuoteParams=NO\r\nLAYOUTORIENTATION=2\r\n"
             "GLOBAL=YES\r\nGLOBALFILE=" + p + "/OmbrixGlobal.cfg\r\nMETADATADIR=" + p + "\r\n"
             "GAMELIST=" + p + "/Mame.LIST.CFG.MULTILIST\r\nSORTED2=YES\r\nAVGAIDX=-1\r\n"
-            "USEROMEXTENSION=\r\nPASSONLYROMNAME=\r\nUseTransFile=\r\nTRANSFILE=\r\n"
-            "ESCAPEKILLPROCESS=\r\nMULTIEXTENSION=\r\nEXT=zip\r\nEXT=7z\r\n");
+            // Options the file lacked: as the front end takes them.
+            "USEROMEXTENSION=NO\r\nPASSONLYROMNAME=NO\r\nUseTransFile=NO\r\nTRANSFILE=ZINC.EMU\r\n"
+            "ESCAPEKILLPROCESS=NO\r\nMULTIEXTENSION=NO\r\nEXT=zip\r\nEXT=7z\r\n");
   EXPECT_TRUE(prompts.messages.empty());
 }
 
@@ -177,15 +178,23 @@ TEST(SimpleScreenProperties, NewJukeboxScreens) {
     props.romDir = "/music/";
     RecordingPrompts prompts;
     props.Save(prompts);
+    // The media folders name the project's images folder; the options are the front end's
+    // for a file without them.
+    const std::string images = p + "/images";
+    std::string media;
+    for (const char* key : {"MARQUEEDIR", "SNAPVIDEODIR", "CUSTOMDIR1", "CUSTOMDIR2", "PICTURELISTDIR",
+                            "CUSTOM1VIDEODIR", "CUSTOM2VIDEODIR"})
+      media += std::string(key) + "=" + images + "\r\n";
     EXPECT_EQ(ReadBytes(p + "/" + c.file),
               "GLOBAL=YES\r\nGLOBALFILE=" + p + "/OmbrixGlobal.cfg\r\nCONFIGNAME=" + name +
                   "\r\nTEMPLATEDIR=" + inst.Studio() + "/Projects/Layouts/default_list/\r\n"
-                  "ROMDIR=/music/\r\nSNAPDIR=\r\nMETADATADIR=" + p + "\r\nGAMELIST=" + p + "/" +
-                  c.file + ".GAMELIST\r\nUseGameList=NO\r\nROMEXTENSION=" + c.extension +
+                  "ROMDIR=/music/\r\nSNAPDIR=" + images + "\r\n" + media + "METADATADIR=" + p +
+                  "\r\nGAMELIST=" + p + "/" + c.file + ".GAMELIST\r\nUseGameList=NO\r\nROMEXTENSION=" +
+                  c.extension +
                   "\r\nSNAPEXTENSION=PNG\r\nSORTED=NO\r\nSORTED2=YES\r\nAVGAIDX=-1\r\nMAMEEXE=\r\n"
-                  "COMMANDLINE=\r\nQuoteParams=\r\nUSEROMEXTENSION=\r\nPASSONLYROMNAME=\r\n"
-                  "UseTransFile=\r\nTRANSFILE=\r\nLAYOUTORIENTATION=1\r\nESCAPEKILLPROCESS=\r\n"
-                  "EMUTYPE=\r\n" + c.kindKey + "=YES\r\nMULTIEXTENSION=\r\n")
+                  "COMMANDLINE=\r\nQuoteParams=YES\r\nUSEROMEXTENSION=NO\r\nPASSONLYROMNAME=NO\r\n"
+                  "UseTransFile=NO\r\nTRANSFILE=ZINC.EMU\r\nLAYOUTORIENTATION=1\r\nESCAPEKILLPROCESS=NO\r\n"
+                  "EMUTYPE=\r\n" + c.kindKey + "=YES\r\nMULTIEXTENSION=NO\r\n")
         << c.file;
   }
 }
