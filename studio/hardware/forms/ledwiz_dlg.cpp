@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "platform/devices/ledwiz.h"
+#include "platform/fs/fs.h"
 #include "studio/forms/folder_browser.h"
 #include "studio/forms/list_editor_widgets.h"
 #include "studio/forms/qt_prompts.h"
@@ -103,6 +104,12 @@ void TLedWizDlg::SetMemoLines(QPlainTextEdit* memo, const std::vector<std::strin
 }
 
 std::string TLedWizDlg::LedFolder() const { return studio::PathBytes(EditLedWizFolder->text()); }
+
+bool TLedWizDlg::LedFolderExistsOrSay() {
+  if (fs::IsDirectory(LedFolder())) return true;
+  prompts_->ShowMessage("Ledwiz folder is not specified or does not exist, Setting function are disabled.");
+  return false;
+}
 
 QWidget* TLedWizDlg::BuildFolderPage() {
   auto* page = new QWidget;
