@@ -194,6 +194,7 @@ TEST(FolderPageForm, TheEmulatorsListIsMadeWithAWaitThatCanBeCancelled) {
   stdfs::create_directories(emu);
   WriteProgram(emu + "/quick", "echo '<machine name=\"pacman\">'\n");
   WriteProgram(emu + "/endless", "echo '<machine name=\"x\">'\nexec sleep 30\n");
+  WriteBytes(emu + "/OmbrixMame.Xml", "an older list\n");
   w.Open();
   TLedWizDlg& d = w.dialog();
   d.SetXmlScript(LEDWIZ_MAKE_XML, std::chrono::seconds(60));
@@ -204,20 +205,22 @@ TEST(FolderPageForm, TheEmulatorsListIsMadeWithAWaitThatCanBeCancelled) {
   });
   d.Button4->click();
   EXPECT_EQ(d.EditMame->text().toStdString(), program);
-  EXPECT_EQ(d.FXmlPath, emu + "/OmbrixMame.Xml");
   EXPECT_TRUE(d.ButtonCancelXml->isVisible());
   QTRY_COMPARE_WITH_TIMEOUT(w.prompts.messages.size(), size_t{1}, 10000);
   EXPECT_EQ(w.prompts.messages[0], "Process completed. You are now ready to configure your LED-Wiz");
-  EXPECT_TRUE(stdfs::exists(d.FXmlPath));
+  // Made in the installation folder, read there over an older one beside the emulator.
+  EXPECT_EQ(d.FXmlPath, w / "OmbrixMame.Xml");
+  EXPECT_EQ(ReadBytes(d.FXmlPath), "<machine name=\"pacman\">\n");
+  EXPECT_EQ(ReadBytes(emu + "/OmbrixMame.Xml"), "an older list\n");
   EXPECT_FALSE(d.LabelPleaseWait->isVisible());
 
   program = emu + "/endless";
   d.Button4->click();
-  QTRY_VERIFY(stdfs::exists(emu + "/OmbrixMame.Xml.part"));
+  QTRY_VERIFY(stdfs::exists(w / "OmbrixMame.Xml.part"));
   d.ButtonCancelXml->click();
   ombrix::hardware::SetFileChooser({});
   EXPECT_EQ(w.prompts.errors, Lines{"The XML game list was not made: Cancelled."});
-  EXPECT_FALSE(stdfs::exists(emu + "/OmbrixMame.Xml.part"));
+  EXPECT_FALSE(stdfs::exists(w / "OmbrixMame.Xml.part"));
   EXPECT_FALSE(d.ButtonCancelXml->isVisible());
 }
 
