@@ -18,7 +18,7 @@ namespace {
 
 bool Same(const XmlGameInput& a, const XmlGameInput& b) {
   return a.game == b.game && a.players == b.players && a.coins == b.coins && a.buttons == b.buttons &&
-         a.control == b.control && a.controlLines == b.controlLines && a.firstControlType == b.firstControlType &&
+         a.control == b.control && a.controlLines == b.controlLines && a.controlType == b.controlType && a.lineHasButtons == b.lineHasButtons &&
          a.maxButtons == b.maxButtons && a.badButtons == b.badButtons;
 }
 

@@ -59,6 +59,60 @@ TEST(EmulatorXml, NewerFormGivesTheOlderFormsValues) {
                        });
 }
 
+TEST(EmulatorXml, FormBetweenTakesTheInputLinesButtons) {
+  // Buttons on the input line, the control type (with its ways) on a control line.
+  EmulatorXmlList list;
+  ASSERT_TRUE(ReadEmulatorXml(std::string(HARDWARE_TEST_DATA) + "/listxml_0139_buttons_on_input.xml", list));
+  EXPECT_TRUE(list.hasControlLines);
+  ExpectControls(list, {
+                           {"1942", 2, 2, 2, "joy8way"},
+                           {"centiped", 2, 2, 1, "trackball"},
+                           {"pacman", 2, 2, 0, "joy4way"},
+                           {"sf2", 2, 2, 6, "joy8way"},
+                           {"tempest", 2, 2, 2, "dial"},
+                       });
+  // The input line's buttons count over its controls'; a bad one is the conversion error.
+  ReadEmulatorXmlText(
+      "<machine name=\"both\">\n<input players=\"1\" buttons=\"3\" coins=\"1\">\n"
+      "<control type=\"joy\" buttons=\"5\" ways=\"8\"/>\n</input>\n</machine>\n"
+      "<machine name=\"bad\">\n<input players=\"1\" buttons=\"x\" coins=\"1\">\n"
+      "<control type=\"joy\" ways=\"8\"/>\n</input>\n</machine>\n",
+      list);
+  EXPECT_EQ(ResolveGameControls(list.inputs[0], true).buttons, 3);
+  EXPECT_THROW(ResolveGameControls(list.inputs[1], true), ombrix::studio::ConversionError);
+}
+
+TEST(EmulatorXml, TheControlThatLightsDirectionsCounts) {
+  // The real list's machines whose joystick follows a keypad, a mouse and a keyboard.
+  EmulatorXmlList list;
+  ASSERT_TRUE(ReadEmulatorXml(std::string(HARDWARE_TEST_DATA) + "/listxml_0251_joystick_second.xml", list));
+  ExpectControls(list, {{"astrocde", 2, 2, 24, "joy8way"}, {"mindset", 2, 2, 84, "joy8way"}});
+  struct Case {
+    const char* controls;
+    const char* type;
+  } cases[] = {
+      {"<control type=\"lightgun\"/><control type=\"joy\" ways=\"4\"/>", "joy4way"},
+      {"<control type=\"gambling\"/><control type=\"doublejoy\" ways=\"vertical2\"/>", "vdoublejoy2way"},
+      {"<control type=\"mouse\"/><control type=\"paddle\"/><control type=\"joy\" ways=\"8\"/>", "paddle"},
+      {"<control type=\"trackball\"/><control type=\"joy\" ways=\"8\"/>", "trackball"},
+      {"<control type=\"pedal\"/><control type=\"wheel\"/>", "wheel"},
+      {"<control type=\"keypad\"/><control type=\"stick\"/>", "stick"},
+      {"<control type=\"joy\" ways=\"16\"/><control type=\"joy\" ways=\"2\"/>", "joy2way"},
+      {"<control type=\"dial\"/><control type=\"lightgun\"/>", "dial"},  // none: the first
+      {"<control type=\"only_buttons\" buttons=\"4\"/>", "only_buttons"},
+  };
+  for (const Case& c : cases) {
+    std::string text = "<machine name=\"m\">\n<input players=\"1\" coins=\"1\">\n";
+    for (std::string_view rest = c.controls; !rest.empty();) {
+      const size_t end = rest.find("/>") + 2;
+      text += std::string(rest.substr(0, end)) + "\n";
+      rest.remove_prefix(end);
+    }
+    ReadEmulatorXmlText(text + "</input>\n</machine>\n", list);
+    EXPECT_EQ(ResolveGameControls(list.inputs.at(0), true).type, c.type) << c.controls;
+  }
+}
+
 TEST(EmulatorXml, OlderFormAndTheAttributeRule) {
   EmulatorXmlList list;
   ReadEmulatorXmlText(

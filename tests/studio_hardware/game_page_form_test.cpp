@@ -132,7 +132,7 @@ TEST(GamePageForm, AutogenerationFromTheEmulatorsList) {
   EXPECT_EQ(d.ListBoxGameList->count(), 2);  // "_Default" and "sf2"
   d.BtGameListFromXML->click();
   EXPECT_EQ(d.ListBoxGameList->count(), 13);
-  EXPECT_EQ(d.windowTitle(), QStringLiteral("zac1b11107"));  // the last name read
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("OmbrixFE Hardware Manager"));  // not a name of the list
 
   d.CheckBoxNewRomsOnly->setChecked(true);
   d.BtMameXml->click();
@@ -145,9 +145,41 @@ TEST(GamePageForm, AutogenerationFromTheEmulatorsList) {
             "PLAYER 1 JOYLEFT/SB:1,5\r\nPLAYER 1 JOYRIGHT/PB:1,6;48\r\nPLAYER 1 JOYRIGHT/SB:1,6\r\n");
   EXPECT_EQ(d.ListBoxGameList->currentRow(), 0);
   EXPECT_FALSE(d.Gauge1->isVisible());
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("OmbrixFE Hardware Manager"));
   stdfs::remove(w / "OmbrixMame.Xml");
   d.BtMameXml->click();
   EXPECT_EQ(w.prompts.messages.back(), d.FXmlPath + " not found!");
+}
+
+TEST(GamePageForm, WithoutAnExistingLedFolderNothingIsSavedOrGenerated) {
+  HardwareWindow w;
+  WriteCabinet(w);
+  WriteBytes(w.LedFolder() + "/pacman.led", "");
+  stdfs::copy_file(kFixture, w / "OmbrixMame.Xml");
+  stdfs::create_directories(w / "Projects/Arcade");
+  const std::string before = ombrix::fs::GetCurrentFolder();
+  ombrix::fs::SetCurrentFolder(w / "Projects/Arcade");  // a project is open
+  w.Open();
+  TLedWizDlg& d = w.dialog();
+  d.FXmlPath = w / "OmbrixMame.Xml";
+  w.ShowPage(kGamePage);
+  ASSERT_EQ(d.ListBoxGameList->count(), 2);
+  const std::string refusal = "Ledwiz folder is not specified or does not exist, Setting function are disabled.";
+  for (const std::string& folder : {std::string(), w / "no such folder"}) {
+    SCOPED_TRACE(folder);
+    d.EditLedWizFolder->setText(QString::fromStdString(folder));
+    d.ListBoxGameList->item(0)->setSelected(true);
+    w.prompts.messages.clear();
+    d.btsavegamecfg->click();
+    EXPECT_EQ(w.prompts.messages, Lines{refusal});
+    w.prompts.messages.clear();
+    d.BtMameXml->click();
+    EXPECT_EQ(w.prompts.messages, Lines{refusal});
+    EXPECT_TRUE(w.prompts.confirmations.empty());  // refused before the question
+  }
+  EXPECT_TRUE(stdfs::is_empty(w / "Projects/Arcade"));
+  EXPECT_FALSE(stdfs::exists(w / "no such folder"));
+  ombrix::fs::SetCurrentFolder(before);
 }
 
 void WriteProgram(const std::string& path, const std::string& body) {
@@ -162,6 +194,7 @@ TEST(FolderPageForm, TheEmulatorsListIsMadeWithAWaitThatCanBeCancelled) {
   stdfs::create_directories(emu);
   WriteProgram(emu + "/quick", "echo '<machine name=\"pacman\">'\n");
   WriteProgram(emu + "/endless", "echo '<machine name=\"x\">'\nexec sleep 30\n");
+  WriteBytes(emu + "/OmbrixMame.Xml", "an older list\n");
   w.Open();
   TLedWizDlg& d = w.dialog();
   d.SetXmlScript(LEDWIZ_MAKE_XML, std::chrono::seconds(60));
@@ -172,20 +205,22 @@ TEST(FolderPageForm, TheEmulatorsListIsMadeWithAWaitThatCanBeCancelled) {
   });
   d.Button4->click();
   EXPECT_EQ(d.EditMame->text().toStdString(), program);
-  EXPECT_EQ(d.FXmlPath, emu + "/OmbrixMame.Xml");
   EXPECT_TRUE(d.ButtonCancelXml->isVisible());
   QTRY_COMPARE_WITH_TIMEOUT(w.prompts.messages.size(), size_t{1}, 10000);
   EXPECT_EQ(w.prompts.messages[0], "Process completed. You are now ready to configure your LED-Wiz");
-  EXPECT_TRUE(stdfs::exists(d.FXmlPath));
+  // Made in the installation folder, read there over an older one beside the emulator.
+  EXPECT_EQ(d.FXmlPath, w / "OmbrixMame.Xml");
+  EXPECT_EQ(ReadBytes(d.FXmlPath), "<machine name=\"pacman\">\n");
+  EXPECT_EQ(ReadBytes(emu + "/OmbrixMame.Xml"), "an older list\n");
   EXPECT_FALSE(d.LabelPleaseWait->isVisible());
 
   program = emu + "/endless";
   d.Button4->click();
-  QTRY_VERIFY(stdfs::exists(emu + "/OmbrixMame.Xml.part"));
+  QTRY_VERIFY(stdfs::exists(w / "OmbrixMame.Xml.part"));
   d.ButtonCancelXml->click();
   ombrix::hardware::SetFileChooser({});
   EXPECT_EQ(w.prompts.errors, Lines{"The XML game list was not made: Cancelled."});
-  EXPECT_FALSE(stdfs::exists(emu + "/OmbrixMame.Xml.part"));
+  EXPECT_FALSE(stdfs::exists(w / "OmbrixMame.Xml.part"));
   EXPECT_FALSE(d.ButtonCancelXml->isVisible());
 }
 
@@ -206,6 +241,7 @@ TEST(GpWizPageForm, ModeFileIsWrittenInTheInstallationFolder) {
   EXPECT_TRUE(d.btGenerateGPWiz->isEnabled());
   d.RadioButtonType2->setChecked(true);
   d.btGenerateGPWiz->click();
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("OmbrixFE Hardware Manager"));
   const std::string file = ReadBytes(w / "control.gpwiz");
   EXPECT_EQ(file.substr(0, 25), "4roses=11\r\n500gp=17\r\narka");
   EXPECT_NE(file.find("\r\npacman=14\r\n"), std::string::npos);

@@ -105,6 +105,52 @@ TEST(LedGeneration, EveryGameOfTheListGetsItsFile) {
   EXPECT_EQ(wide.size(), 2u * 4 * 8);
 }
 
+TEST(LedGeneration, AJoystickAfterAKeypadLightsItsDirections) {
+  EmulatorXmlList list;
+  ASSERT_TRUE(ReadEmulatorXml(std::string(HARDWARE_TEST_DATA) + "/listxml_0251_joystick_second.xml", list));
+  ScratchFolder dir("led_second_control");
+  GenerateGameLedFiles(list, TwoPlayerCabinet(), dir.Path(), false, {});
+  // Two coins (no coins attribute: the line's first quoted value); two players, each with
+  // the three buttons wired and the 8-way joystick's four wired directions.
+  std::string want = "PLAYER 1 COIN/PB:1,1;48\r\nPLAYER 1 COIN/SB:1,1\r\nPLAYER 2 COIN/PB:1,9;48\r\nPLAYER 2 COIN/SB:1,9\r\n";
+  for (const char* p : {"PLAYER 1", "PLAYER 2"}) {
+    const int base = p[7] == '1' ? 1 : 9;
+    int port = base + 1;
+    for (const char* c : {" BUTTON 1", " BUTTON 2", " BUTTON 3", " JOYUP", " JOYDOWN", " JOYLEFT", " JOYRIGHT"}) {
+      want += std::string(p) + c + "/PB:1," + std::to_string(port) + ";48\r\n";
+      want += std::string(p) + c + "/SB:1," + std::to_string(port++) + "\r\n";
+    }
+  }
+  EXPECT_EQ(LedFile(dir.Path(), "astrocde"), want);
+  EXPECT_EQ(LedFile(dir.Path(), "mindset"), want);
+  EXPECT_EQ(GpWizModeLines(list, kHappMidwayBase), (Lines{"astrocde=3", "mindset=3"}));
+}
+
+TEST(LedGeneration, AGameListedTwiceTakesItsLaterEntry) {
+  EmulatorXmlList list;
+  ASSERT_TRUE(ReadEmulatorXml(std::string(HARDWARE_TEST_DATA) + "/listxml_repeated_name.xml", list));
+  ScratchFolder dir("led_repeated");
+  EXPECT_NO_THROW(GenerateGameLedFiles(list, TwoPlayerCabinet(), dir.Path(), false, {}));
+  EXPECT_EQ(LedFile(dir.Path(), "pacman"),
+            "PLAYER 1 COIN/PB:1,1;48\r\nPLAYER 1 COIN/SB:1,1\r\nPLAYER 1 BUTTON 1/PB:1,2;48\r\n"
+            "PLAYER 1 BUTTON 1/SB:1,2\r\nPLAYER 1 JOYLEFT/PB:1,7;48\r\nPLAYER 1 JOYLEFT/SB:1,7\r\n"
+            "PLAYER 1 JOYRIGHT/PB:1,8;48\r\nPLAYER 1 JOYRIGHT/SB:1,8\r\n");
+  // Many names each listed many times, as files are written several at once.
+  std::string text;
+  for (int round = 0; round < 40; ++round)
+    for (int game = 0; game < 50; ++game)
+      text += "<machine name=\"g" + std::to_string(game) + "\">\n<input players=\"1\" coins=\"" +
+              std::to_string(round % 4 + 1) + "\">\n<control type=\"joy\" ways=\"2\"/>\n";
+  ReadEmulatorXmlText(text, list);
+  EXPECT_NO_THROW(GenerateGameLedFiles(list, TwoPlayerCabinet(), dir.Path(), false, {}));
+  for (int game = 0; game < 50; ++game)  // the last round: coins 4, two of them wired
+    ASSERT_EQ(LedFile(dir.Path(), "g" + std::to_string(game)),
+              "PLAYER 1 COIN/PB:1,1;48\r\nPLAYER 1 COIN/SB:1,1\r\nPLAYER 2 COIN/PB:1,9;48\r\nPLAYER 2 COIN/SB:1,9\r\n"
+              "PLAYER 1 JOYLEFT/PB:1,7;48\r\nPLAYER 1 JOYLEFT/SB:1,7\r\nPLAYER 1 JOYRIGHT/PB:1,8;48\r\n"
+              "PLAYER 1 JOYRIGHT/SB:1,8\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 52);  // pacman, galaga, g0..g49: no temporary left
+}
+
 TEST(LedGeneration, NewRomsOnlyKeepsExistingFilesAndABadNumberStopsThere) {
   EmulatorXmlList list;
   ReadEmulatorXmlText(

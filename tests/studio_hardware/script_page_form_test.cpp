@@ -117,6 +117,14 @@ TEST(ScriptPageForm, SimpleTestAndItsRealTimePreview) {
   EXPECT_EQ(w.Calls().size(), want.size());
   d.ProfileEdits[3]->setValue(20);
   EXPECT_EQ(w.Calls().size(), want.size());
+  // "Invert" and "All off" send the boxes' new state once, as a click does; "All off" on
+  // boxes already off changes nothing and sends nothing.
+  d.BtInvert->click();
+  EXPECT_EQ(w.Calls().at(17), "SBA 243 254 255 255 127 2");
+  d.BtAllOnOff->click();
+  EXPECT_EQ(w.Calls().at(17), "SBA 243 0 0 0 0 2");
+  d.BtAllOnOff->click();
+  EXPECT_TRUE(w.Calls().empty());
 }
 
 TEST(ScriptPageForm, PlayerKeepsTheWindowResponsiveAndItsFadeState) {

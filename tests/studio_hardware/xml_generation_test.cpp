@@ -1,11 +1,14 @@
-// LedWizMakeXML.sh and its watch: the list made in the emulator's folder, an emulator that
-// fails, one that never ends (time-out), Cancel.
+// LedWizMakeXML.sh and its watch: the list made in the installation folder (also by a user
+// who cannot write the emulator's folder) and read there, else beside the emulator; an
+// emulator that fails, one that never ends (time-out), Cancel.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
+#include "platform/win/process.h"
 #include "studio/hardware/model/xml_generation.h"
 #include "tests/studio/studio_test_support.h"
 
@@ -32,29 +35,78 @@ XmlGeneration::State WaitForEnd(XmlGeneration& generation, std::chrono::millisec
   return generation.GetState();
 }
 
-TEST(XmlGeneration, ListIsKeptBesideAWritableEmulator) {
+TEST(XmlGeneration, TheListOfTheInstallationFolderElseOneBesideTheEmulator) {
   ScratchFolder dir("xml_folder");
   stdfs::create_directories(dir / "My Emu");
+  stdfs::create_directories(dir / "install");
   const std::string emulator = dir / "My Emu/mame";
-  EXPECT_EQ(XmlFolderFor(emulator, "/install"), dir / "My Emu");
-  EXPECT_EQ(XmlPathFor(emulator, "/install"), dir / "My Emu/OmbrixMame.Xml");
-  EXPECT_EQ(XmlPathFor(dir / "missing/mame", "/install"), "/install/OmbrixMame.Xml");
+  EXPECT_EQ(XmlPathFor(emulator, dir / "install"), dir / "install/OmbrixMame.Xml");  // where it is made
+  WriteBytes(dir / "My Emu/OmbrixMame.Xml", "made there before\n");
+  EXPECT_EQ(XmlPathFor(emulator, dir / "install"), dir / "My Emu/OmbrixMame.Xml");
+  WriteBytes(dir / "install/OmbrixMame.Xml", "made here\n");
+  EXPECT_EQ(XmlPathFor(emulator, dir / "install"), dir / "install/OmbrixMame.Xml");
   EXPECT_EQ(XmlPathFor("", "C:\\Ombrix"), "C:\\Ombrix\\OmbrixMame.Xml");
+  EXPECT_EQ(XmlPathFor("mame", "/nowhere"), "/nowhere/OmbrixMame.Xml");
 }
 
 TEST(XmlGeneration, TheScriptWritesTheListThenTheMarker) {
   ScratchFolder dir("xml_make");
   const std::string emulator = dir / "emu dir/fake mame";
   stdfs::create_directories(dir / "emu dir");
+  stdfs::create_directories(dir / "install");
   // It gets "-listxml" as its one argument.
   WriteProgram(emulator, "[ \"$#\" = 1 ] && [ \"$1\" = -listxml ] || exit 9\n"
                          "echo '<machine name=\"pacman\">'\necho '<input players=\"2\" coins=\"2\">'\n");
   XmlGeneration generation;
-  ASSERT_TRUE(generation.Start(kScript, emulator, dir / "emu dir", 20s));
+  ASSERT_TRUE(generation.Start(kScript, emulator, dir / "install", 20s));
   ASSERT_EQ(WaitForEnd(generation, 20s), XmlGeneration::State::Completed) << generation.FailureText();
-  EXPECT_EQ(ReadBytes(dir / "emu dir/OmbrixMame.Xml"), "<machine name=\"pacman\">\n<input players=\"2\" coins=\"2\">\n");
-  EXPECT_FALSE(stdfs::exists(dir / "emu dir/completed.ledwiz"));  // taken by the watch
-  EXPECT_FALSE(stdfs::exists(dir / "emu dir/OmbrixMame.Xml.part"));
+  EXPECT_EQ(ReadBytes(dir / "install/OmbrixMame.Xml"), "<machine name=\"pacman\">\n<input players=\"2\" coins=\"2\">\n");
+  EXPECT_FALSE(stdfs::exists(dir / "install/completed.ledwiz"));  // taken by the watch
+  EXPECT_FALSE(stdfs::exists(dir / "install/OmbrixMame.Xml.part"));
+  EXPECT_EQ(std::distance(stdfs::directory_iterator(dir / "emu dir"), {}), 1);  // the emulator alone
+}
+
+// The body of the next test, run by a user who cannot write the emulator's folder.
+void MakeTheListBesideAnUnwritableEmulator() {
+  ScratchFolder dir("xml_unwritable");
+  stdfs::create_directories(dir / "games");
+  stdfs::create_directories(dir / "install");
+  WriteProgram(dir / "games/mame", "echo '<machine name=\"pacman\">'\n");
+  stdfs::permissions(dir / "games", stdfs::perms::owner_read | stdfs::perms::owner_exec |
+                                        stdfs::perms::group_read | stdfs::perms::group_exec |
+                                        stdfs::perms::others_read | stdfs::perms::others_exec);
+  struct Writable {  // again, for the scratch folder's removal
+    std::string folder;
+    ~Writable() { stdfs::permissions(folder, stdfs::perms::owner_all); }
+  } restore{dir / "games"};
+  const bool writable = ::access((dir / "games").c_str(), W_OK) == 0;
+  EXPECT_FALSE(writable) << "the emulator's folder is still writable";
+  if (writable) return;
+  XmlGeneration generation;
+  ASSERT_TRUE(generation.Start(kScript, dir / "games/mame", dir / "install", 20s));
+  EXPECT_EQ(WaitForEnd(generation, 20s), XmlGeneration::State::Completed) << generation.FailureText();
+  EXPECT_EQ(XmlPathFor(dir / "games/mame", dir / "install"), dir / "install/OmbrixMame.Xml");
+  EXPECT_EQ(ReadBytes(dir / "install/OmbrixMame.Xml"), "<machine name=\"pacman\">\n");
+}
+
+// Debian's emulator lives in /usr/games, which its users cannot write. Root writes anywhere:
+// it runs this test again as "nobody" (setpriv), and skips it where that is not possible.
+TEST(XmlGeneration, AUserWhoCannotWriteTheEmulatorsFolderGetsTheList) {
+  if (::geteuid() != 0) return MakeTheListBesideAnUnwritableEmulator();
+  const char* setpriv = "/usr/bin/setpriv";
+  const std::vector<std::string> asNobody = {"--reuid=nobody", "--regid=nogroup", "--clear-groups"};
+  auto run = [&](std::vector<std::string> args) {
+    ombrix::win::Process child;
+    args.insert(args.begin(), asNobody.begin(), asNobody.end());
+    if (!child.StartProgram(setpriv, args)) return -1;
+    child.Wait();
+    return static_cast<int>(child.ExitCode());
+  };
+  if (!stdfs::exists(setpriv) || run({"/bin/true"}) != 0)
+    GTEST_SKIP() << "running as root and no other user can be taken (setpriv --reuid=nobody)";
+  const std::string self = stdfs::read_symlink("/proc/self/exe");
+  EXPECT_EQ(run({self, "--gtest_filter=XmlGeneration.AUserWhoCannotWriteTheEmulatorsFolderGetsTheList"}), 0)
+      << "the test failed as nobody (its output is above)";
 }
 
 TEST(XmlGeneration, FailuresAreReportedAndLeaveNoPartialList) {

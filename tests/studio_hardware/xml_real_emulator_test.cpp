@@ -17,23 +17,26 @@ using namespace std::chrono_literals;
 using studio_test::ScratchFolder;
 namespace stdfs = std::filesystem;
 
-// The real emulator, through a link in a scratch folder (its own folder may be writable
-// when the tests run as root), with a scratch HOME.
+// The real emulator in its own folder, the list made in a scratch installation folder
+// (nothing is left beside the emulator, also when the tests run as root), with a scratch
+// HOME.
 TEST(XmlGeneration, RealEmulatorListReadsWhole) {
   const std::string mame = "/usr/games/mame";
   if (!stdfs::exists(mame)) GTEST_SKIP() << mame << " is not installed";
   ScratchFolder dir("xml_real");
   stdfs::create_directories(dir / "home");
-  stdfs::create_symlink(mame, dir / "mame");
   const char* oldHome = std::getenv("HOME");
   const std::string savedHome = oldHome ? oldHome : "";
   setenv("HOME", (dir / "home").c_str(), 1);
   XmlGeneration generation;
-  ASSERT_TRUE(generation.Start(LEDWIZ_MAKE_XML, dir / "mame", XmlFolderFor(dir / "mame", "/nowhere"), 240s));
+  ASSERT_TRUE(generation.Start(LEDWIZ_MAKE_XML, mame, dir.Path(), 240s));
   while (generation.Poll() == XmlGeneration::State::Running) std::this_thread::sleep_for(50ms);
   const auto state = generation.GetState();
   setenv("HOME", savedHome.c_str(), 1);
   ASSERT_EQ(state, XmlGeneration::State::Completed) << generation.FailureText();
+  EXPECT_FALSE(stdfs::exists("/usr/games/OmbrixMame.Xml"));
+  EXPECT_FALSE(stdfs::exists("/usr/games/completed.ledwiz"));
+  EXPECT_EQ(XmlPathFor(mame, dir.Path()), dir / "OmbrixMame.Xml");
   EmulatorXmlList list;
   ASSERT_TRUE(ReadEmulatorXml(dir / "OmbrixMame.Xml", list));
   stdfs::remove(dir / "OmbrixMame.Xml");

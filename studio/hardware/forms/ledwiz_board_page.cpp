@@ -152,9 +152,7 @@ void TLedWizDlg::ResetOutputCombos() {
 }
 
 void TLedWizDlg::TabSheet1Show() {
-  const bool folder = fs::IsDirectory(LedFolder());
-  if (!folder)
-    prompts_->ShowMessage("Ledwiz folder is not specified or does not exist, Setting function are disabled.");
+  const bool folder = LedFolderExistsOrSay();
   for (QPushButton* b : {ButtonLoadSetting, btSaveHDW, ButtonTestSelected}) b->setEnabled(folder);
   studio::RunGuarded(*prompts_, [&] {
     LoadBoardSettings(BoardSettingsFileName(LedFolder(), ComboBoxLedwiz->currentIndex() + 1));

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "platform/devices/ledwiz.h"
+#include "platform/fs/fs.h"
 #include "studio/forms/folder_browser.h"
 #include "studio/forms/list_editor_widgets.h"
 #include "studio/forms/qt_prompts.h"
@@ -103,6 +104,12 @@ void TLedWizDlg::SetMemoLines(QPlainTextEdit* memo, const std::vector<std::strin
 }
 
 std::string TLedWizDlg::LedFolder() const { return studio::PathBytes(EditLedWizFolder->text()); }
+
+bool TLedWizDlg::LedFolderExistsOrSay() {
+  if (fs::IsDirectory(LedFolder())) return true;
+  prompts_->ShowMessage("Ledwiz folder is not specified or does not exist, Setting function are disabled.");
+  return false;
+}
 
 QWidget* TLedWizDlg::BuildFolderPage() {
   auto* page = new QWidget;
@@ -211,7 +218,7 @@ void TLedWizDlg::Button4Click() {
   prompts_->BeginWait();
   EditMame->setText(chosen);
   const std::string emulator = studio::PathBytes(chosen);
-  xmlGeneration_.Start(xmlScript_, emulator, XmlFolderFor(emulator, FStudioFolder), xmlTimeout_);
+  xmlGeneration_.Start(xmlScript_, emulator, FStudioFolder, xmlTimeout_);
   if (xmlGeneration_.GetState() != XmlGeneration::State::Running) return EndXmlWait();
   ButtonCancelXml->show();
   Button4->setEnabled(false);
@@ -232,10 +239,12 @@ void TLedWizDlg::EndXmlWait() {
   ButtonCancelXml->hide();
   Button4->setEnabled(true);
   prompts_->EndWait();
-  if (xmlGeneration_.GetState() == XmlGeneration::State::Completed)
+  if (xmlGeneration_.GetState() == XmlGeneration::State::Completed) {
+    FXmlPath = XmlPathFor(FEmulatorPath, FStudioFolder);  // the new list, over one beside the emulator
     prompts_->ShowMessage("Process completed. You are now ready to configure your LED-Wiz");
-  else
+  } else {
     prompts_->ShowError("The XML game list was not made: " + xmlGeneration_.FailureText());
+  }
 }
 
 void TLedWizDlg::StartRun(std::unique_ptr<LedRun> run, QPushButton* stop) {

@@ -183,6 +183,9 @@ class TLedWizDlg : public QDialog {
   void PageShown(int index);
   void PendingSave();
   std::string LedFolder() const;  // the folder field's text
+  // True when the folder field names an existing folder; otherwise the board page's
+  // message is shown.
+  bool LedFolderExistsOrSay();
   std::vector<std::string> ScriptLines() const;
   void SetScriptLines(const std::vector<std::string>& lines);
   void AppendScriptLine(const std::string& line);

@@ -183,6 +183,7 @@ void TLedWizDlg::CheckBox1Click(QCheckBox* box) {
 }
 
 void TLedWizDlg::btsavegamecfgClick() {
+  if (!LedFolderExistsOrSay()) return;  // never the current folder, where nothing reads them
   std::string refused;
   studio::RunGuarded(*prompts_, [&] {
     for (int i = 0; i < ListBoxGameList->count(); ++i) {
@@ -224,7 +225,6 @@ bool TLedWizDlg::ReadXmlList(EmulatorXmlList& list) {
   entries.push_back(kDefaultGame);
   SortGameList(entries);
   FillGameList(entries);
-  if (!list.games.empty()) setWindowTitle(DisplayText(list.games.back()));
   return true;
 }
 
@@ -237,6 +237,7 @@ void TLedWizDlg::BtGameListFromXMLClick() {
 }
 
 void TLedWizDlg::BtMameXmlClick() {
+  if (!LedFolderExistsOrSay()) return;
   if (!prompts_->ConfirmOkCancel("Confirm Autogeneration from :" + FXmlPath + " ?")) return;
   prompts_->BeginWait();
   EmulatorXmlList list;

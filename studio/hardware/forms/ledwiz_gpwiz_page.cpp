@@ -77,7 +77,6 @@ void TLedWizDlg::btGenerateGPWizClick() {
     prompts_->EndWait();
     return prompts_->ShowMessage(FXmlPath + " not found!");
   }
-  if (!list.games.empty()) setWindowTitle(DisplayText(list.games.back()));
   Gauge2->show();
   MemoGPWiz->clear();
   std::vector<std::string> lines;

@@ -204,11 +204,17 @@ void TLedWizDlg::ButtonFADEClick() { AppendScriptLine(ProfileLineOf("FAD")); }
 void TLedWizDlg::btAddSBAClick() { AppendScriptLine(StateLineOf()); }
 
 void TLedWizDlg::BtAllOnOffClick() {
-  for (QCheckBox* box : StateBoxes) box->setChecked(false);
+  bool changed = false;
+  for (QCheckBox* box : StateBoxes) {
+    changed = changed || box->isChecked();
+    box->setChecked(false);
+  }
+  if (changed) CheckBox89Click();  // a change of the boxes is sent as a click's is
 }
 
 void TLedWizDlg::BtInvertClick() {
   for (QCheckBox* box : StateBoxes) box->setChecked(!box->isChecked());
+  CheckBox89Click();
 }
 
 void TLedWizDlg::Button1Click() {

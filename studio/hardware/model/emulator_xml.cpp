@@ -93,6 +93,7 @@ class Scanner {
       input.players = XmlAttribute(trimmed, "players");
       input.coins = XmlAttribute(trimmed, "coins");
       input.buttons = XmlAttribute(trimmed, "buttons");
+      input.lineHasButtons = trimmed.find("buttons=\"") != std::string::npos;
       input.control = XmlAttribute(trimmed, "control");
       list_.inputs.push_back(std::move(input));
       input_ = static_cast<long>(list_.inputs.size()) - 1;
@@ -100,8 +101,12 @@ class Scanner {
       list_.hasControlLines = true;
       if (input_ < 0) return;
       XmlGameInput& input = list_.inputs[static_cast<size_t>(input_)];
-      if (input.controlLines++ == 0)
-        input.firstControlType = TypeWithWays(ExactAttribute(line, "type"), ExactAttribute(line, "ways"));
+      // The first control, until one that lights directions follows it.
+      const bool first = input.controlLines++ == 0;
+      if (first || !ControlTypeHasDirections(input.controlType)) {
+        std::string type = TypeWithWays(ExactAttribute(line, "type"), ExactAttribute(line, "ways"));
+        if (first || ControlTypeHasDirections(type)) input.controlType = std::move(type);
+      }
       const std::string_view buttons = ExactAttribute(line, "buttons");
       if (buttons.empty()) return;
       int value = 0;
@@ -152,6 +157,13 @@ size_t ScanBlock(const char* data, size_t size, bool final, Scanner& scanner) {
 }
 
 }  // namespace
+
+bool ControlTypeHasDirections(std::string_view type) {
+  for (std::string_view t : {"joy2way", "joy4way", "joy8way", "vjoy2way", "doublejoy2way", "doublejoy4way",
+                             "doublejoy8way", "vdoublejoy2way", "stick", "trackball", "paddle", "wheel"})
+    if (type == t) return true;
+  return false;
+}
 
 std::string XmlAttribute(std::string_view line, std::string_view name) {
   std::string key(name);
@@ -206,9 +218,13 @@ GameControls ResolveGameControls(const XmlGameInput& input, bool listHasControlL
   controls.coins = studio::StudioStrToInt(input.coins);
   controls.players = studio::StudioStrToInt(input.players);
   if (listHasControlLines) {
-    if (!input.badButtons.empty()) studio::StudioStrToInt(input.badButtons);
-    controls.buttons = input.maxButtons;
-    controls.type = input.firstControlType;
+    if (input.lineHasButtons) {
+      controls.buttons = studio::StudioStrToInt(input.buttons);
+    } else {
+      if (!input.badButtons.empty()) studio::StudioStrToInt(input.badButtons);
+      controls.buttons = input.maxButtons;
+    }
+    controls.type = input.controlType;
   } else {
     controls.buttons = studio::StudioStrToInt(input.buttons);
     controls.type = input.control;

@@ -12,9 +12,11 @@
 // that the line lacks takes the line's first quoted value. The newer one (<machine>) has
 // players and coins on the input line and one <control type="joy" ways="8" buttons="2"/>
 // line per control; a file with control lines is read as the newer form: a game's buttons
-// are the largest "buttons" of its controls, its control type the first control's type
-// with its ways ("joy" with ways 2, 4 or 8 gives "joy2way", "joy4way", "joy8way", ways
-// "vertical2" gives "vjoy2way"; "doublejoy" likewise; other types as they are).
+// are the input line's own "buttons" when it has one (the form between the two), else the
+// largest "buttons" of its controls; its control type is the type with its ways ("joy"
+// with ways 2, 4 or 8 gives "joy2way", "joy4way", "joy8way", ways "vertical2" gives
+// "vjoy2way"; "doublejoy" likewise; other types as they are) of the first control that
+// lights directions (ControlTypeHasDirections), else of the first control.
 #pragma once
 
 #include <functional>
@@ -29,9 +31,10 @@ struct XmlGameInput {
   std::string game;  // the current game's name
   // The input line's attributes (older form; the attribute rule above).
   std::string players, coins, buttons, control;
+  bool lineHasButtons = false;  // "buttons=" is on the input line itself
   // Newer form: the control lines of this input.
   int controlLines = 0;
-  std::string firstControlType;  // type with its ways
+  std::string controlType;  // type with its ways of the control that counts
   int maxButtons = 0;
   std::string badButtons;  // a "buttons" text that is not a decimal number, if any
 };
@@ -55,6 +58,10 @@ void ReadEmulatorXmlFrom(const std::function<size_t(char*, size_t)>& read, Emula
 // An attribute of a lower-cased line by the attribute rule (the text between the quotes
 // after `name` "=\"", else between the line's first two quotes; empty without them).
 std::string XmlAttribute(std::string_view line, std::string_view name);
+
+// True for the control types that light a player's directions: the joysticks (also the
+// double and vertical ones), "stick", "trackball", "paddle" and "wheel".
+bool ControlTypeHasDirections(std::string_view type);
 
 // What a game's input stands for.
 struct GameControls {

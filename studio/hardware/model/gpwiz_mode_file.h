@@ -25,7 +25,7 @@ int GpWizModeOfType(std::string_view type, int base);
 const std::vector<std::string>& GpWizLegend();
 
 // One "game=mode" line per input of the list, in list order, with the game's control type
-// (ResolveGameControls: in a list with control lines, the game's own first control line).
+// (ResolveGameControls: in a list with control lines, the game's own control that counts).
 // Raises ConversionError for a coins, players or buttons text that is not a number.
 std::vector<std::string> GpWizModeLines(const EmulatorXmlList& list, int base);
 

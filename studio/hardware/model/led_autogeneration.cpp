@@ -98,7 +98,14 @@ class FileBatch {
   static constexpr size_t kSize = 2048;
   static constexpr unsigned kThreads = 4;
 
+  // A path already waiting in the batch (a game listed twice) takes the later bytes: two
+  // threads never write one file.
   void Add(std::string path, std::string bytes) {
+    const auto [at, added] = index_.try_emplace(path, files_.size());
+    if (!added) {
+      files_[at->second].bytes = std::move(bytes);
+      return;
+    }
     files_.push_back({std::move(path), std::move(bytes)});
     if (files_.size() == kSize) Flush();
   }
@@ -120,10 +127,12 @@ class FileBatch {
       if (errors[i] == 0) continue;
       const std::string path = files_[i].path;
       files_.clear();
+      index_.clear();
       errno = errors[i];
       studio::ThrowCannotCreate(path);
     }
     files_.clear();
+    index_.clear();
   }
 
  private:
@@ -132,6 +141,7 @@ class FileBatch {
     std::string bytes;
   };
   std::vector<File> files_;
+  std::unordered_map<std::string, size_t> index_;  // position of each path in files_
 };
 
 }  // namespace

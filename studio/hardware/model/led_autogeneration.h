@@ -37,7 +37,8 @@ struct LedGenerationResult {
 };
 
 // Writes every input's file to the folder (an empty game gives an empty file), in list
-// order; with `newRomsOnly` a file that exists is left alone. Existing files are found
+// order (a game listed twice keeps its later entry's file); with `newRomsOnly` a file that
+// exists is left alone. Existing files are found
 // without regard to case. `progress` (may be empty) receives the index of each input and
 // the count. Raises ConversionError for a coins, players or buttons text that is not a
 // number (generation stops at that game; the files before it stay) and FileError when a

@@ -1,8 +1,6 @@
 // Running LedWizMakeXML.sh and watching it.
 #include "studio/hardware/model/xml_generation.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <system_error>
 
@@ -14,28 +12,24 @@
 namespace ombrix::hardware {
 namespace {
 
-// The folder part of a program path (without its last separator); "." for a bare name.
+// The folder part of a program path (without its last separator); empty for a bare name.
 std::string_view FolderOfProgram(std::string_view path) {
   const size_t slash = path.find_last_of("\\/");
-  if (slash == std::string_view::npos) return ".";
+  if (slash == std::string_view::npos) return {};
   return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
-}
-
-bool IsWritableFolder(std::string_view folder) {
-  const std::string native = fs::ResolvePath(folder);
-  return fs::IsDirectory(native) && ::access(native.c_str(), W_OK) == 0;
 }
 
 }  // namespace
 
-std::string XmlFolderFor(std::string_view emulatorPath, std::string_view installationFolder) {
-  const std::string_view folder = FolderOfProgram(emulatorPath);
-  if (!emulatorPath.empty() && IsWritableFolder(folder)) return std::string(folder);
-  return std::string(installationFolder);
-}
-
 std::string XmlPathFor(std::string_view emulatorPath, std::string_view installationFolder) {
-  return JoinPathText(XmlFolderFor(emulatorPath, installationFolder), kXmlFileName);
+  const std::string own = JoinPathText(installationFolder, kXmlFileName);
+  if (fs::FileExists(own)) return own;
+  const std::string_view emulatorFolder = FolderOfProgram(emulatorPath);
+  if (!emulatorFolder.empty()) {
+    const std::string beside = JoinPathText(emulatorFolder, kXmlFileName);
+    if (fs::FileExists(beside)) return beside;
+  }
+  return own;
 }
 
 std::string FindXmlScript() {

@@ -1,6 +1,7 @@
-// Making the emulator's XML game list: LedWizMakeXML.sh EMULATOR, run in the folder where
-// the list is kept, writes "OmbrixMame.Xml" there (under a temporary name until it is
-// whole) and then the marker "completed.ledwiz".
+// Making the emulator's XML game list: LedWizMakeXML.sh EMULATOR, run in the installation
+// folder (an emulator's own folder, such as /usr/games, is not writable by its users),
+// writes "OmbrixMame.Xml" there (under a temporary name until it is whole) and then the
+// marker "completed.ledwiz".
 #pragma once
 
 #include <chrono>
@@ -17,10 +18,9 @@ inline constexpr char kXmlPartName[] = "OmbrixMame.Xml.part";
 inline constexpr char kXmlMarkerName[] = "completed.ledwiz";
 inline constexpr char kXmlScriptName[] = "LedWizMakeXML.sh";
 
-// The folder the list of an emulator program is made and kept in: the program's own folder
-// when it can be written, else the installation folder.
-std::string XmlFolderFor(std::string_view emulatorPath, std::string_view installationFolder);
-// "OmbrixMame.Xml" in that folder, joined with the folder's own separator.
+// The list read for an emulator program: "OmbrixMame.Xml" of the installation folder when
+// it exists, else one already in the program's own folder, else (none exists) the
+// installation folder's, where it is made. Joined with the folder's own separator.
 std::string XmlPathFor(std::string_view emulatorPath, std::string_view installationFolder);
 
 // The script beside the programs (the folder of the running program); empty when missing.
