@@ -16,6 +16,7 @@
 #include "studio/forms/layout_folder_dlg.h"
 #include "studio/forms/layout_map_dialog.h"
 #include "studio/forms/multi_emu_list_dialog.h"
+#include "studio/forms/ombrix_wiz_dialog.h"
 #include "studio/forms/open_project_dlg.h"
 #include "studio/forms/options_dlg.h"
 #include "studio/forms/password_dlg.h"
@@ -24,6 +25,7 @@
 #include "studio/forms/select_layout_dlg.h"
 #include "studio/forms/startup_game_dlg.h"
 #include "studio/forms/studio_main.h"
+#include "studio/model/choice_frames_keys.h"
 #include "studio/model/game_list_attachment.h"
 
 using namespace ombrix::studio;
@@ -189,6 +191,11 @@ void InstallStudioWindows(TOmbrixStudioMain& main) {
   main.SetDialog(D::DailyHelp, [daily](DialogCall& call) {
     daily->SetStudioFolder(call.studioFolder);
     return daily->exec() == QDialog::Accepted;
+  });
+  auto* wizard = new TOmbrixWizDialog(&main);
+  main.SetDialog(D::TestWizard, [wizard, &main](DialogCall& call) {
+    return wizard->Setup(ombrix::JoinPathText(call.studioFolder, kWizardTestFile), main.Prompts()) &&
+           wizard->exec() == QDialog::Accepted;
   });
 }
 

@@ -55,6 +55,7 @@ enum class StudioDialog {
   IniConvertor,        // TInitConvertDialog, given the studio folder
   Help,                // THelpDlg, given the studio folder, shown without blocking
   DailyHelp,           // THelpOmbrixDlg, shown at start when IsDailyHelpDue
+  TestWizard,          // TOmbrixWizDialog on the studio folder's kWizardTestFile
 };
 
 // What a runner is given, and what it gives back.

@@ -118,6 +118,8 @@ class TOmbrixStudioMain : public QMainWindow {
 
   // -- Studio windows
   void OpenStudioDialog(ombrix::studio::StudioDialog dialog);
+  // The hidden "Test" button: the test wizard on its fixed file, with or without a project.
+  void btTestClick();
   void AboutClick();
   void AutostartClick();
   void PlugDLLClick(const std::string& fileName);
@@ -139,6 +141,7 @@ class TOmbrixStudioMain : public QMainWindow {
   QPushButton* btExit;
   QPushButton* btActivate;
   QPushButton* btRunOmbrix;
+  QPushButton* btTest;  // hidden
   TScreenListBox* ListBoxScreens;
   TScreenTree* TreeScreens;
   QComboBox* ComboBoxIcones;

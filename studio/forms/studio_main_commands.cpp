@@ -164,6 +164,11 @@ void TOmbrixStudioMain::BuildCommands() {
   add(&M::btRunOmbrixClick, {}, false)->button = btRunOmbrix;
   connect(btActivate, &QPushButton::clicked, this, &M::btActivateClick);
   connect(btRunOmbrix, &QPushButton::clicked, this, &M::btRunOmbrixClick);
+  btTest = new QPushButton(QStringLiteral("Test"), centralWidget());
+  btTest->setObjectName(QStringLiteral("btTest"));
+  btTest->hide();
+  add(&M::btTestClick, {D::TestWizard}, true)->button = btTest;
+  connect(btTest, &QPushButton::clicked, this, &M::btTestClick);
 
   // Main menu.
   std::map<std::string, QMenu*> menus;
@@ -493,6 +498,8 @@ void TOmbrixStudioMain::OpenStudioDialog(StudioDialog dialog) {
     RunDialog(dialog, call);
   });
 }
+
+void TOmbrixStudioMain::btTestClick() { OpenStudioDialog(D::TestWizard); }
 
 void TOmbrixStudioMain::AboutClick() {
   prompts_->ShowMessage("Ombrix Studio, the configuration studio of the Ombrix front end.\r\n"

@@ -157,3 +157,12 @@ OMBRIX_WINDOW_SCENE(studio_ini_convert) {
 }
 
 OMBRIX_WINDOW_SCENE(studio_game_list_type) { return new TGameListTypeDlg; }
+
+// "Modify / Details" of one entry of a multi-emulator list.
+OMBRIX_WINDOW_SCENE(studio_game_details) {
+  auto* dialog = new TGAMEDetailsDlg;
+  dialog->EditEnhDescrption->setText(QStringLiteral("Metroid (NES)"));
+  dialog->EditEnhROM->setText(QStringLiteral("metroid.nes"));
+  dialog->EditEnhConfig->setText(QString::fromStdString((scratch / "Projects/Arcade/Nes.LIST.CFG").string()));
+  return dialog;
+}

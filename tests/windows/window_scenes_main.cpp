@@ -92,7 +92,11 @@ bool RunScene(const std::string& name, const SceneFactory& factory,
 }  // namespace
 
 SceneRegistrar::SceneRegistrar(const char* name, SceneFactory factory) {
-  Scenes()[name] = std::move(factory);
+  // A second scene of one name would silently replace the first one's picture.
+  if (!Scenes().emplace(name, std::move(factory)).second) {
+    std::fprintf(stderr, "window_scenes: two scenes are named %s\n", name);
+    std::abort();
+  }
 }
 
 std::filesystem::path DemoFolder() { return std::filesystem::path(OMBRIX_SOURCE_DIR) / "demo"; }
