@@ -48,6 +48,12 @@ EmulatorCommand BuildEmulatorCommand(const FrontEndConfigRecord& c, const std::s
   result.folderFound = !exe.folder.empty() && ombrix::fs::IsDirectory(exe.folder);
   result.runFolder = result.folderFound ? ombrix::fs::ResolvePath(exe.folder) : launchFolder;
   const bool multi = c.MULTIEXTENSION == "YES";
+  // "emu -window": a name with a blank that is no file of the run folder is the program and
+  // its options, as a Windows command line reads the text after MAMEEXE's folder.
+  std::string program = QuoteProgramName(result.program);
+  const size_t blank = result.program.find_first_of(" \t");
+  if (blank != std::string::npos && blank > 0 && !ombrix::fs::FileExists(result.runFolder + "/" + result.program))
+    program = QuoteProgramName(result.program.substr(0, blank)) + result.program.substr(blank);
 
   std::string name = game;
   std::string arg;
@@ -81,17 +87,17 @@ EmulatorCommand BuildEmulatorCommand(const FrontEndConfigRecord& c, const std::s
   const auto shape = [&](const std::string& romDir, const std::string& romArg) {
     std::string line;
     if (withTemplate)
-      line = FillCommandTemplate(QuoteProgramName(result.program) + " " + c.COMMANDLINE,
+      line = FillCommandTemplate(program + " " + c.COMMANDLINE,
                                  {{"[ROMNAME]", name}, {"[ROMDIR]", romDir}, {"[ROMEXT]", multi ? extension : c.ROMEXTENSION}});
     const bool quote = c.QUOTEPARAMS == "YES";
     const bool emulator = c.NOEMULATOR == "NO";
     if (quote && emulator) {
-      if (!withTemplate) line = QuoteProgramName(result.program) + " " + QuoteCommandArgument(romArg, true);
+      if (!withTemplate) line = program + " " + QuoteCommandArgument(romArg, true);
     } else if (quote) {
       if (!withTemplate) line = QuoteProgramName(romArg, true);
     } else if (emulator) {
       if (!withTemplate)
-        line = QuoteProgramName(result.program) + " " + (romArg.empty() ? "" : QuoteCommandArgument(romArg));
+        line = program + " " + (romArg.empty() ? "" : QuoteCommandArgument(romArg));
     } else {
       line = QuoteProgramName(romArg);
     }

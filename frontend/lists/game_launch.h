@@ -28,6 +28,8 @@ struct EmulatorCommand {
 // `launchFolder` (native; PASSFULLPATH, and the run folder when MAMEEXE names no folder),
 // from `c`. The ROM argument and every placeholder value stay one argument of the line
 // whatever characters they hold. KEEPROMNAMECASE asks FindRomFileName (ROMDIR on disk).
+// A MAMEEXE program name with a blank that names no file of the run folder ("emu -window")
+// is the program's first word followed by its options as they stand.
 // Only reads the disk.
 EmulatorCommand BuildEmulatorCommand(const FrontEndConfigRecord& c, const std::string& game,
                                      const std::string& extension, const std::string& launchFolder);

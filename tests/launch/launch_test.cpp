@@ -147,6 +147,13 @@ TEST(EmulatorCommandLine, ConfigurationKeysShapeTheLine) {
       {"odd MULTIEXTENSION", {{&R::QUOTEPARAMS, "NO"}, {&R::NOEMULATOR, "NO"}, {&R::PASSONLYROMNAME, "YES"},
                               {&R::USEROMEXTENSION, "YES"}, {&R::MULTIEXTENSION, "MAYBE"}},
        "pacman", "MAME.exe pacman."},
+      // The test wizard's emulator page writes the program's options after it.
+      {"options after the program", {{&R::MAMEEXE, "C:\\MAME\\MAME.exe -window -nomouse"}, {&R::QUOTEPARAMS, "YES"},
+                                     {&R::NOEMULATOR, "NO"}, {&R::PASSONLYROMNAME, "YES"}},
+       "pacman", "MAME.exe -window -nomouse \"pacman\""},
+      {"options after the program, with a template", {{&R::MAMEEXE, "C:\\MAME\\MAME.exe -window"},
+                                                      {&R::COMMANDLINE, "[ROMNAME]"}},
+       "pacman", "MAME.exe -window pacman"},
   };
   for (const Case& c : cases) {
     FrontEndConfigRecord config("test.cfg");
@@ -223,6 +230,7 @@ TEST_F(Launch, EmulatorGetsPathsItCanOpen) {
     std::ofstream(dir + "/galaxian.zip");
   }
   std::filesystem::copy_file(FAKE_EMULATOR_PATH, emu + "/fake_emulator");
+  std::filesystem::copy_file(FAKE_EMULATOR_PATH, emu + "/fake emulator");
   ::setenv("OMBRIX_DRIVE_C", drive.c_str(), 1);
   struct Case {
     const char* name;
@@ -254,6 +262,15 @@ TEST_F(Launch, EmulatorGetsPathsItCanOpen) {
        {{&R::COMMANDLINE, ""}, {&R::QUOTEPARAMS, "NO"}, {&R::PASSONLYROMNAME, "NO"}, {&R::USEROMEXTENSION, "YES"}},
        {roms + "galaxian.zip"}, cfgRoms + "galaxian.zip"},
       {"MAMEEXE with /", emu + "/fake_emulator", {{&R::COMMANDLINE, "-rompath [ROMDIR] [ROMNAME]"}},
+       {"-rompath", roms, "galaxian"}, cfgRoms + " galaxian"},
+      // Options after the program's name, as the test wizard's emulator page writes them; a
+      // program whose own name holds a blank stays one word.
+      {"MAMEEXE with options", "C:\\emu\\fake_emulator -window", {{&R::COMMANDLINE, "-rompath [ROMDIR] [ROMNAME]"}},
+       {"-window", "-rompath", roms, "galaxian"}, cfgRoms + " galaxian"},
+      {"MAMEEXE with options, no template", "C:\\emu\\fake_emulator -window",
+       {{&R::COMMANDLINE, ""}, {&R::QUOTEPARAMS, "NO"}, {&R::PASSONLYROMNAME, "NO"}, {&R::USEROMEXTENSION, "YES"}},
+       {"-window", roms + "galaxian.zip"}, cfgRoms + "galaxian.zip"},
+      {"program name with a blank", "C:\\emu\\fake emulator", {{&R::COMMANDLINE, "-rompath [ROMDIR] [ROMNAME]"}},
        {"-rompath", roms, "galaxian"}, cfgRoms + " galaxian"},
   };
   for (const Case& c : cases) {

@@ -115,7 +115,7 @@ void GrabManagerDialogs(TLedWizDlg* manager, const stdfs::path& home, std::vecto
                         std::chrono::seconds(60));
   grabs.push_back(GrabDialogOpenedBy(QStringLiteral("Message opened by the XML wait's timer"), [&] {
     manager->Button4->click();
-    QTest::qWaitFor([&] { return !manager->ButtonCancelXml->isVisible() && QApplication::activeModalWidget() == manager; },
+    (void)QTest::qWaitFor([&] { return !manager->ButtonCancelXml->isVisible() && QApplication::activeModalWidget() == manager; },
                     20000);
   }));
   ombrix::hardware::SetFileChooser({});
