@@ -243,6 +243,7 @@ TEST(TestWizardWithTheFrontEnd, TheEmulatorAndListsChosenThereRunTheGame) {
   RecordingPrompts prompts;
   ASSERT_TRUE(dlg.Setup(home + "/Demo.LIST.CFG", prompts));
   dlg.EmulatorFrame->EditEmulator->setText(QStringLiteral(" " FAKE_EMULATOR_PATH));
+  dlg.EmulatorFrame->EditParameters->setText(QStringLiteral("-window "));
   dlg.GameListFrame->EditGAMELIST->setText(QString::fromStdString(home + "/arcade.gamelist "));
   dlg.ExcludeListFrame->EditGAMELIST->setText(QString::fromStdString(home + "/hide.EXCLUDELIST"));
   dlg.RomDirFrame->EditRomDir->setText(QString::fromStdString("  " + roms + "/"));
@@ -257,7 +258,7 @@ TEST(TestWizardWithTheFrontEnd, TheEmulatorAndListsChosenThereRunTheGame) {
                                              {"FAKE_EMU_OUT", record}});
   ASSERT_TRUE(run.ended);
   const std::string launched = e2e::ReadFile(record);
-  EXPECT_EQ(e2e::FindInOrder(launched, {"arg \"" FAKE_EMULATOR_PATH "\"", "galaga", "end"}),
+  EXPECT_EQ(e2e::FindInOrder(launched, {"arg \"" FAKE_EMULATOR_PATH "\"", "arg \"-window\"", "galaga", "end"}),
             -1)
       << launched;
   EXPECT_EQ(launched.find("pacman"), std::string::npos) << launched;
