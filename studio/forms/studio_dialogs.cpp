@@ -143,11 +143,7 @@ void InstallScreenDialogs(TOmbrixStudioMain& main) {
     order->Setup(call.ScreenPath());
     return order->exec() == QDialog::Accepted;
   });
-  auto* exceptions = WithPrompts(new TExceptionDlg(&main), main);
-  main.SetDialog(D::Exceptions, [exceptions](DialogCall& call) {
-    exceptions->Setup(call.screenFile, call.screenName, call.projectFolder);
-    return exceptions->exec() == QDialog::Accepted;
-  });
+  main.SetDialog(D::Exceptions, SetupAndShow(WithPrompts(new TExceptionDlg(&main), main)));
   auto* startup = WithPrompts(new TStartupgamedlg(&main), main);
   main.SetDialog(D::StartupGame, [startup](DialogCall& call) {
     startup->Setup(call.screenFile, call.projectFolder, call.studioFolder);

@@ -204,7 +204,7 @@ TEST(ExceptionDlg, TypedAndChosenGamesWritten) {
   WriteBytes(project / "Mame.LIST.CFG", "GAMELIST=" + project / "RomList.txt" + "\r\n");
   WriteBytes(project / "RomList.txt", "pacman.zip\r\ngalaga.zip\r\n");
   TExceptionDlg dlg;
-  dlg.Setup("Mame.LIST.CFG", "Mame", project.Path());
+  dlg.Setup("Mame.LIST.CFG", "Mame", project.Path(), project.Path());
   dlg.show();
   ASSERT_EQ(dlg.ComboBoxListGame->count(), 2);
   EXPECT_EQ(dlg.ComboBoxListGame->itemText(0), QStringLiteral("galaga"));

@@ -78,7 +78,7 @@ TEST(ExceptionCommands, GamesLinesAndTheScreensKey) {
   WriteBytes(project / "Mame.LIST.CFG", "GAMELIST=RomList.txt\r\n");
   WriteBytes(project / "RomList.txt", "pacman.zip\r\nGalaga.zip\r\nbomb.jack.7z\r\n");
   ExceptionCommands exceptions;
-  exceptions.Setup("Mame.LIST.CFG", "Mame", project.Path());
+  exceptions.Setup("Mame.LIST.CFG", "Mame", project.Path(), project.Path());
   exceptions.Show();
   EXPECT_EQ(exceptions.Games(), (Lines{"bomb.jack", "Galaga", "pacman"}));
   EXPECT_TRUE(exceptions.Lines().empty());
