@@ -287,6 +287,27 @@ TEST(StartupgameDlg, SelectsTheStoredGameAndWritesTheChoice) {
                                    "\r\nROMEXTENSION=zip\r\nSTARTGAME=pacman\r\nRUNGAMEATSTART=YES\r\nRANDOMSTART=YES\r\n");
 }
 
+// "Define a Start Up game" on a screen whose file is gone: the error, and the dialog closes
+// at once; its "Ok" writes nothing, so no stray screen file appears for the next rebuild.
+TEST(StartupgameDlg, AScreenWhoseFileIsGoneClosesAndWritesNothing) {
+  ScratchFolder studio("form_startup_gone");
+  std::filesystem::create_directories(studio / "Projects/Arcade");
+  RecordingPrompts prompts;
+  TStartupgamedlg dlg;
+  dlg.SetPrompts(&prompts);
+  dlg.Setup("Gone.LIST.CFG", studio / "Projects/Arcade", studio.Path());
+  dlg.show();
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  EXPECT_NE(prompts.errors[0].find("Gone.LIST.CFG"), std::string::npos) << prompts.errors[0];
+  QApplication::processEvents();
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(dlg.result(), QDialog::Rejected);
+  dlg.CheckBoxRunAtStart->setChecked(true);
+  dlg.btOk->click();
+  EXPECT_EQ(prompts.errors.size(), 2u);
+  EXPECT_TRUE(studio_test::NamesIn(studio / "Projects/Arcade").empty());
+}
+
 TEST(HelpDlgs, LocalPagesByLanguageAndTheDailyPageStampedOnceOpened) {
   ScratchFolder studio("form_help");
   WriteBytes(studio / "Projects/helps/English/index.html", "<html><body><p>Welcome</p></body></html>");

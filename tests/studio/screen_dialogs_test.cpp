@@ -154,6 +154,10 @@ TEST(StartupGame, ShowsTheStoredGameAndWritesTheKeys) {
   EXPECT_TRUE(dialog.Roms().empty());
   dialog.Setup("Missing.LIST.CFG", studio / "Projects/Arcade", studio.Path());
   EXPECT_THROW(dialog.Show(), FileError);
+  EXPECT_FALSE(dialog.ScreenRead());
+  // "Ok" on a screen whose file is gone makes no stray screen file.
+  EXPECT_THROW(dialog.Save(true, false, std::nullopt), FileError);
+  EXPECT_FALSE(std::filesystem::exists(studio / "Projects/Arcade/Missing.LIST.CFG"));
 }
 
 TEST(HelpPages, LanguagesAndTheDayStamp) {
