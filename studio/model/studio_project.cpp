@@ -162,7 +162,10 @@ bool StudioProject::OpenProject(std::string_view folderName) {
 
 void StudioProject::LoadTree() {
   const std::string treeSav = ProjectPath(kTreeSavFile);
-  if (!fs::FileExists(treeSav)) return;
+  // The tree is this project's alone: without "tree.sav" it starts empty, so that the
+  // hierarchy of the project open before is neither shown nor saved into this one.
+  tree_.Clear();
+  if (!KeyFileExists(treeSav)) return;
   const std::string listScreens = ProjectPath(kListScreensFile);
   if (fs::FileExists(listScreens)) {
     listTexts_ = ReadKeyLines(listScreens);

@@ -82,8 +82,9 @@ class StudioProject {
   void BeginOpenProject();
   // Opens the project folder `folderName` (as the chooser returns it; one path component):
   // rebuilds the screen list, takes the records of "list.data", the texts of
-  // "listScreens.sav", the tree of "tree.sav" and the node images of "tree.data" (each
-  // missing file reported as the project files say), copies "clonelist.Txt" when missing.
+  // "listScreens.sav", the tree of "tree.sav" (an empty tree without it) and the node images
+  // of "tree.data" (each missing file reported as the project files say), copies
+  // "clonelist.Txt" when missing.
   // A table past 1024 entries loads the first 1024 and says kOnlyFirstScreensLoaded.
   // False when the name was refused and nothing was opened; true when the project is open
   // (also the one that was open already, read again: its tree is made anew).

@@ -246,6 +246,24 @@ TEST_F(Studio, OpenReportsMissingProjectFilesAndBadRecords) {
   EXPECT_TRUE(q.Screens()[0].Active);
 }
 
+// Opening a project without "tree.sav" after another one: the tree of the one before is
+// gone, so neither its save nor an activation writes that tree into this project.
+TEST_F(Studio, OpeningAProjectWithoutTreeSavClearsTheTreeOfTheOneBefore) {
+  StudioProject p(Studio_(), prompts_);
+  MakeArcadeHall(p, Project("Arcade Hall"));
+  ASSERT_FALSE(p.Tree().Empty());
+  stdfs::create_directories(Project("Bare"));
+  WriteBytes(Project("Bare/Solo.LIST.CFG"), "ROMDIR=roms\r\n");
+  p.BeginOpenProject();
+  ASSERT_TRUE(p.OpenProject("Bare"));
+  EXPECT_TRUE(p.Tree().Empty());
+  p.SaveProject();
+  EXPECT_EQ(ReadBytes(Project("Bare/tree.sav")), "");
+  EXPECT_EQ(ReadBytes(Project("Bare/tree.data")), "");
+  EXPECT_FALSE(stdfs::exists(Project("Bare/Menu.SELECTOR.CFG.CONFLIST")));
+  EXPECT_EQ(ReadBytes(Project("Arcade Hall/tree.sav")), "Menu\r\n\tPuzzle\r\n\tMame\r\n");
+}
+
 TEST_F(Studio, OpenedTreeNodeWithoutScreenIsRemovedByResync) {
   StudioProject p(Studio_(), prompts_);
   ASSERT_EQ(p.CreateProject("R"), NewProjectResult::Created);
