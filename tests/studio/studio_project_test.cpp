@@ -159,6 +159,37 @@ TEST_F(Studio, NewProjectRefusesTakenAndUnsafeNamesAndWritesNothing) {
   EXPECT_FALSE(p.ProjectOpen());
 }
 
+// An installation whose emulator lists were never made: the new project's "FullList.Txt"
+// holds the header line the list editors read under, and a message names the missing
+// lists and how they are made.
+TEST_F(Studio, NewProjectWithoutTheInstallationsListsSaysSo) {
+  const struct {
+    const char* project;
+    const char* removed;
+    const char* fullList;
+    const char* says;
+  } cases[] = {
+      {"Bare", "metadata", "Name:     Description:\r\n",
+       "The installation has no metadata/fulllist.txt and no metadata/clonelist.txt: the new project's "
+       "FullList.Txt holds only its header line."},
+      {"Clones", "metadata/clonelist.txt", "Name:     Description:\npuckman   \"Puck Man (Japan set 1)\"\n",
+       "The installation has no metadata/clonelist.txt: the new project has no clonelist.Txt."},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    stdfs::remove_all(dir_ / c.removed);
+    RecordingPrompts prompts;
+    StudioProject p(Studio_(), prompts);
+    ASSERT_EQ(p.CreateProject(c.project), NewProjectResult::Created);
+    const std::string folder = p.ProjectFolder();
+    EXPECT_EQ(ReadBytes(folder + "/FullList.Txt"), c.fullList) << c.removed;
+    EXPECT_FALSE(stdfs::exists(folder + "/clonelist.Txt"));
+    ASSERT_EQ(prompts.messages.size(), 1u) << c.removed;
+    EXPECT_EQ(prompts.messages[0], std::string(c.says) + "\r\nThe emulator's lists are made by: scripts/mame_lists " +
+                                       Studio_());
+  }
+}
+
 TEST_F(Studio, NewScreenNameChecksAndTheRecordItTakes) {
   StudioProject p(Studio_(), prompts_);
   ASSERT_EQ(p.CreateProject("P"), NewProjectResult::Created);
