@@ -174,17 +174,21 @@ void InstallStudioWindows(TOmbrixStudioMain& main) {
     return keys->exec() == QDialog::Accepted;
   });
   auto* help = new THelpDlg(&main);
-  main.SetDialog(D::Help, [help](DialogCall& call) {
+  const DialogRunner showHelp = [help](DialogCall& call) {
     help->SetStudioFolder(call.studioFolder);
     if (help->isVisible()) help->FormShow();
     help->show();
     help->raise();
     return true;
-  });
+  };
+  main.SetDialog(D::Help, showHelp);
+  // The daily page's button opens the local help's English start page.
   auto* daily = new THelpOmbrixDlg(&main);
-  main.SetDialog(D::DailyHelp, [daily](DialogCall& call) {
+  main.SetDialog(D::DailyHelp, [daily, showHelp](DialogCall& call) {
     daily->SetStudioFolder(call.studioFolder);
-    return daily->exec() == QDialog::Accepted;
+    const bool accepted = daily->exec() == QDialog::Accepted;
+    if (daily->HelpChosen()) showHelp(call);
+    return accepted;
   });
 }
 

@@ -168,7 +168,12 @@ TEST(HelpPages, LanguagesAndTheDayStamp) {
   EXPECT_EQ(HelpLanguages(studio.Path()), (Lines{"English", "French"}));
   EXPECT_EQ(HelpPage("/s", "French"), "/s/projects/helps/French/index.html");
   StampDailyHelp(studio.Path());
-  EXPECT_EQ(ReadBytes(studio / "date.time"), TodayShortDate() + "\r\n");
+  const std::string today = studio_test::SystemShortDate();
+  ASSERT_FALSE(today.empty());
+  EXPECT_EQ(ReadBytes(studio / "date.time"), today + "\r\n");
+  EXPECT_FALSE(IsDailyHelpDue(studio.Path()));
+  WriteBytes(studio / "date.time", "01/01/01\r\n");  // another day
+  EXPECT_TRUE(IsDailyHelpDue(studio.Path()));
 }
 
 }  // namespace
