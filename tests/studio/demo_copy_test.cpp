@@ -7,7 +7,10 @@
 
 #include "platform/fs/fs.h"
 #include "studio/model/exception_commands.h"
+#include "studio/model/filter_files.h"
+#include "studio/model/game_list_editor.h"
 #include "studio/model/layout_map.h"
+#include "studio/model/startup_game.h"
 #include "tests/studio/studio_test_support.h"
 
 namespace {
@@ -59,6 +62,49 @@ TEST(DemoCopy, ExceptionsOfferTheGamesOfAGameListUnderTheInstallation) {
   exceptions.Setup("Demo.LIST.CFG", "Demo", demo.project, demo.home);
   exceptions.Show();
   EXPECT_EQ(exceptions.Games(), (Names{"astro_miner", "cave_runner"}));
+}
+
+// Filters made from an ini file of the installation's "metadata" (the conversion's default
+// folder) with the project folder current land in the shipped "Projects/Filters", where the
+// game-list editor offers them and moves their games.
+TEST(DemoCopy, FiltersMadeFromAnIniFileAreOfferedByTheGameListEditor) {
+  DemoCopy demo("demo_filters");
+  ASSERT_TRUE(stdfs::is_directory(demo.home + "/Projects/Filters"));
+  WriteBytes(demo.home + "/metadata/Genre.ini", "[Shooter]\r\nastro_miner\r\n[Maze]\r\ncave_runner\r\n");
+  RecordingPrompts prompts;
+  struct : Gauge {
+    void Start(size_t) override {}
+    void Step(size_t) override {}
+  } gauge;
+  const std::string folder = IniFolder(demo.home, "metadata");
+  ASSERT_EQ(IniFiles(folder), (Names{"Genre.ini"}));
+  ASSERT_TRUE(ConvertIniFiles(demo.home, folder, {"Genre.ini"}, prompts, gauge));
+
+  GameListEditor editor(demo.home);
+  editor.Setup("Demo.LIST.CFG", "Demo", demo.project, demo.home);
+  ASSERT_TRUE(editor.Show(prompts)) << prompts.messages.back();
+  EXPECT_EQ(editor.Roms(), (Names{"astro_miner.zip", "brick_bounce.zip", "cave_runner.zip"}));
+  EXPECT_EQ(editor.FilterChoices(), (Names{"(Genre)[Maze]", "(Genre)[Shooter]", "[No Filter]"}));
+  editor.ChooseFilter("(Genre)[Shooter]");
+  editor.AddFiltered(prompts);
+  EXPECT_EQ(editor.GameList(), (Names{"astro_miner.zip"}));
+}
+
+// The start-up game lists the demo's ROM folder; on a screen whose file is gone, nothing
+// is written.
+TEST(DemoCopy, StartupGameListsTheDemosRomsAndMakesNoStrayScreen) {
+  DemoCopy demo("demo_startup");
+  StartupGame game;
+  game.Setup("Demo.LIST.CFG", demo.project, demo.home);
+  game.Show();
+  EXPECT_EQ(game.Roms(), (Names{"astro_miner.zip", "brick_bounce.zip", "cave_runner.zip"}));
+  game.Save(true, false, 2);
+  const std::string screen = ReadBytes(demo.project + "/Demo.LIST.CFG");
+  EXPECT_NE(screen.find("\r\nRUNGAMEATSTART=YES\r\nRANDOMSTART=NO\r\nSTARTGAME=cave_runner\r\n"), std::string::npos);
+
+  stdfs::remove(demo.project + "/Demo.LIST.CFG");
+  EXPECT_THROW(game.Save(true, false, 0), std::exception);
+  EXPECT_TRUE(studio_test::NamesIn(demo.project).empty());
 }
 
 }  // namespace
