@@ -176,6 +176,19 @@ TEST_P(UnreadableKeyFile, StopsEveryReadAndWritesNothing) {
   EXPECT_TRUE(KeyFileExists(file));
 }
 
+// A screen file kept in a shared folder and linked into the project: a key set through the
+// link lands in the shared file, and the link stays a link.
+TEST(KeyValueFile, AKeySetThroughALinkedFileChangesItsTarget) {
+  ScratchFolder dir("kv_link");
+  WriteBytes(dir / "shared/Mame.LIST.CFG", "ROMDIR=/roms\r\nMAMEEXE=/usr/games/mame\r\n");
+  std::filesystem::create_directories(dir / "project");
+  std::filesystem::create_symlink("../shared/Mame.LIST.CFG", dir / "project/Mame.LIST.CFG");
+  SetKeyInFile(dir / "project/Mame.LIST.CFG", "ROMDIR", "/srv/roms");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "project/Mame.LIST.CFG"));
+  EXPECT_EQ(ReadBytes(dir / "shared/Mame.LIST.CFG"), "ROMDIR=/srv/roms\r\nMAMEEXE=/usr/games/mame\r\n");
+  EXPECT_EQ(studio_test::NamesIn(dir / "shared"), (std::vector<std::string>{"Mame.LIST.CFG"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(KeyValueFile, UnreadableKeyFile, ::testing::Values("folder", "no read right"),
                          [](const auto& info) { return std::string(info.param[0] == 'f' ? "FolderInItsPlace" : "NoReadRight"); });
 
