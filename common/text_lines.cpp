@@ -83,7 +83,33 @@ std::string JoinTextLines(const std::vector<std::string>& lines) {
   return out;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+namespace {
+
+// The file a write of `path` must replace: `path` itself, or, through a chain of symbolic
+// links, the last link's target (a relative target taken from its link's folder), so that
+// the link stays a link. A chain longer than the system follows stops there.
+std::string WriteTarget(const std::string& path) {
+  std::string target = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+    std::string link(static_cast<size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+    if (n <= 0 || static_cast<size_t>(n) >= link.size()) break;
+    link.resize(static_cast<size_t>(n));
+    if (link.front() != '/') {
+      const size_t slash = target.rfind('/');
+      if (slash != std::string::npos) link = target.substr(0, slash + 1) + link;
+    }
+    target = std::move(link);
+  }
+  return target;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& linkOrPath, std::string_view bytes) {
+  const std::string path = WriteTarget(linkOrPath);
   const std::string tmp = path + ".tmp" + std::to_string(::getpid());
   FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) return false;

@@ -50,7 +50,9 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 std::string JoinTextLines(const std::vector<std::string>& lines);
 
 // Writes `bytes` whole to a temporary file in the same folder and renames it over `path`,
-// so a reader never sees a torn file. False when any step fails (nothing is left behind).
+// so a reader never sees a torn file. A `path` that is a symbolic link (or a chain of them)
+// is written through: the temporary file goes beside the link's final target and replaces
+// it, and the link stays. False when any step fails (nothing is left behind).
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace ombrix

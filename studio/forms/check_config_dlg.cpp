@@ -75,8 +75,13 @@ QColor TCheckconfigDlg::LineColour(const std::string& line, const QColor& previo
 }
 
 void TCheckconfigDlg::FormShow() {
-  report_ = CheckScreenFile(screenPath_, studioFolder_);
   ListBoxResult->clear();
+  report_.clear();
+  // A screen file that is there but cannot be read: its error, and no report.
+  if (!RunGuarded(Prompts(), [&] { report_ = CheckScreenFile(screenPath_, studioFolder_); })) {
+    QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    return;
+  }
   QColor colour = palette().color(QPalette::Text);
   for (const std::string& line : report_) {
     colour = LineColour(line, colour);

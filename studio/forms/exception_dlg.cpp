@@ -45,8 +45,8 @@ TExceptionDlg::TExceptionDlg(QWidget* parent) : ListEditorDialog(parent) {
 }
 
 void TExceptionDlg::Setup(const std::string& screenFile, const std::string& screenName,
-                          const std::string& projectFolder) {
-  exceptions_.Setup(screenFile, screenName, projectFolder);
+                          const std::string& projectFolder, const std::string& studioFolder) {
+  exceptions_.Setup(screenFile, screenName, projectFolder, studioFolder);
 }
 
 void TExceptionDlg::FormShow() {

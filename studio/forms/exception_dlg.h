@@ -18,7 +18,8 @@ class TExceptionDlg : public ListEditorDialog {
  public:
   explicit TExceptionDlg(QWidget* parent = nullptr);
 
-  void Setup(const std::string& screenFile, const std::string& screenName, const std::string& projectFolder);
+  void Setup(const std::string& screenFile, const std::string& screenName, const std::string& projectFolder,
+             const std::string& studioFolder);
 
   void FormShow() override;
   void ButtonAddClick();

@@ -95,7 +95,7 @@ THelpOmbrixDlg::THelpOmbrixDlg(QWidget* parent) : QDialog(parent) {
   LabelAddress = new QLabel(this);
   LabelAddress->setTextInteractionFlags(Qt::TextSelectableByMouse);
   row->addWidget(LabelAddress, 1);
-  btOpen = new QPushButton(QStringLiteral("Open in your browser"), this);
+  btOpen = new QPushButton(QStringLiteral("Open the help pages"), this);
   row->addWidget(btOpen);
   column->addLayout(row);
   auto* buttons = new QHBoxLayout;
@@ -113,19 +113,15 @@ void THelpOmbrixDlg::showEvent(QShowEvent* event) {
 }
 
 void THelpOmbrixDlg::FormShow() {
-  linkFollowed_ = false;
-  LabelAddress->setText(QString::fromLatin1(kDailyHelpAddress.data(), static_cast<qsizetype>(kDailyHelpAddress.size())));
+  helpChosen_ = false;
+  LabelAddress->setText(PathDisplay(ombrix::fs::ResolvePath(HelpPage(studioFolder_, "English"))));
 }
 
 void THelpOmbrixDlg::btOpenClick() {
-  OpenInSystemBrowser(QUrl(LabelAddress->text()));
-  linkFollowed_ = true;
-}
-
-void THelpOmbrixDlg::btCLoseClick() {
-  if (linkFollowed_) {
-    QtUserPrompts prompts(this);
-    RunGuarded(prompts, [&] { StampDailyHelp(studioFolder_); });
-  }
+  QtUserPrompts prompts(this);
+  RunGuarded(prompts, [&] { StampDailyHelp(studioFolder_); });
+  helpChosen_ = true;
   accept();
 }
+
+void THelpOmbrixDlg::btCLoseClick() { reject(); }

@@ -1,8 +1,9 @@
 // THelpDlg ("Help"): the studio's local help pages by language, in a text browser that can
-// stay open beside the main window. THelpOmbrixDlg ("Help Ombrix!"): the daily web page,
-// shown at start when it is due; it shows the page's address with a button that opens it in
-// the system's browser (never inside the studio), and once that button was used, "Close"
-// stamps "date.time" so that the page is not due again today (studio/model/help_pages.h).
+// stay open beside the main window. THelpOmbrixDlg ("Help Ombrix!"): the daily help page,
+// shown at start when it is due; its button stamps "date.time" (the page is not due again
+// today) and closes it to open the installation's English help start page in THelpDlg
+// (the main form's runner does that); "Close" alone stamps nothing
+// (studio/model/help_pages.h).
 #pragma once
 
 #include <QDialog>
@@ -55,13 +56,16 @@ class THelpOmbrixDlg : public QDialog {
   void SetStudioFolder(const std::string& studioFolder) { studioFolder_ = studioFolder; }
 
   void FormShow();
-  // The address opened in the browser: the link followed.
+  // The help pages asked for: "date.time" stamped (a write error is shown, and the page is
+  // due again at the next start), the window closed with OK.
   void btOpenClick();
+  // Closed without the help pages: nothing stamped.
   void btCLoseClick();
 
-  bool LinkFollowed() const { return linkFollowed_; }
+  // The last showing ended by the button: the help window is to open.
+  bool HelpChosen() const { return helpChosen_; }
 
-  QLabel* LabelAddress;
+  QLabel* LabelAddress;  // the start page it opens
   QPushButton* btOpen;
   QPushButton* btClose;
 
@@ -70,5 +74,5 @@ class THelpOmbrixDlg : public QDialog {
 
  private:
   std::string studioFolder_;
-  bool linkFollowed_ = false;
+  bool helpChosen_ = false;
 };

@@ -43,7 +43,7 @@ TInitConvertDialog::~TInitConvertDialog() { disconnect(EditFolder, nullptr, this
 
 void TInitConvertDialog::ListIniFiles() {
   ListIni->clear();
-  iniNames_ = IniFiles(PathBytes(EditFolder->text()));
+  iniNames_ = IniFiles(IniFolder(studioFolder_, PathBytes(EditFolder->text())));
   for (const auto& name : iniNames_) ListIni->addItem(PathDisplay(name));
 }
 
@@ -56,5 +56,6 @@ void TInitConvertDialog::btConvertClick() {
   std::vector<std::string> selected;
   for (int i = 0; i < ListIni->count(); ++i)
     if (ListIni->item(i)->isSelected()) selected.push_back(iniNames_[static_cast<size_t>(i)]);
-  RunGuarded(Prompts(), [&] { ConvertIniFiles(studioFolder_, PathBytes(EditFolder->text()), selected, Prompts(), *Gauge); });
+  const std::string folder = IniFolder(studioFolder_, PathBytes(EditFolder->text()));
+  RunGuarded(Prompts(), [&] { ConvertIniFiles(studioFolder_, folder, selected, Prompts(), *Gauge); });
 }

@@ -23,14 +23,17 @@ class TInitConvertDialog : public ListEditorDialog {
   explicit TInitConvertDialog(QWidget* parent = nullptr);
   ~TInitConvertDialog() override;
 
-  // Set by the main form before it shows the dialog.
-  void SetStudioFolder(const std::string& studioFolder) { studioFolder_ = studioFolder; }
+  // Set by the main form before it shows the dialog; the ini list is made again from it.
+  void SetStudioFolder(const std::string& studioFolder) {
+    studioFolder_ = studioFolder;
+    ListIniFiles();
+  }
 
   // "...": the folder browser; its choice (empty on cancel) replaces the folder field.
   void btFolderClick();
   // "Start Conversion".
   void btConvertClick();
-  // The ini list shows the folder field's folder (relative to the current folder).
+  // The ini list shows the folder field's folder (a relative one under the studio folder).
   void ListIniFiles();
 
   QLineEdit* EditFolder;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "studio/forms/caption_width.h"
 #include "studio/forms/virtual_key_capture.h"
 
 TPasswordDlg::TPasswordDlg(QWidget* parent)
@@ -21,6 +22,7 @@ TPasswordDlg::TPasswordDlg(QWidget* parent)
   LabelSeq->setAlignment(Qt::AlignCenter);
   layout->addWidget(LabelSeq);
   setFocusPolicy(Qt::StrongFocus);
+  ombrix::studio::FitCaption(*this);
   ShowSequence();
 }
 

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "studio/forms/caption_width.h"
 #include "studio/forms/list_editor_widgets.h"
 #include "studio/forms/qt_prompts.h"
 #include "studio/model/studio_project.h"
@@ -58,8 +59,9 @@ TNewScreenDlg::TNewScreenDlg(QWidget* parent) : QDialog(parent) {
   layout->addWidget(OkCancel(this, OKBtn, CancelBtn));
   connect(OKBtn, &QPushButton::clicked, this, &TNewScreenDlg::OKBtnClick);
   showMessage = [this](const std::string& message) {
-    QMessageBox::information(this, QString::fromLatin1(ombrix::studio::kStudioMessageCaption),
-                             ombrix::studio::DisplayText(message));
+    ombrix::studio::ShowMessageBox(this, QMessageBox::Information,
+                                   QString::fromLatin1(ombrix::studio::kStudioMessageCaption),
+                                   ombrix::studio::DisplayText(message));
   };
 }
 

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 
+#include "studio/forms/caption_width.h"
 #include "studio/model/file_error.h"
 
 namespace ombrix::studio {
@@ -13,17 +14,16 @@ QtUserPrompts::QtUserPrompts(QWidget* owner) : owner_(owner) {}
 QtUserPrompts::~QtUserPrompts() = default;
 
 void QtUserPrompts::ShowMessage(const std::string& text) {
-  QMessageBox::information(owner_, QString::fromLatin1(kStudioMessageCaption), DisplayText(text));
+  ShowMessageBox(owner_, QMessageBox::Information, QString::fromLatin1(kStudioMessageCaption), DisplayText(text));
 }
 
 bool QtUserPrompts::ConfirmOkCancel(const std::string& text) {
-  return QMessageBox::question(owner_, QStringLiteral("Confirm"), DisplayText(text),
-                               QMessageBox::Ok | QMessageBox::Cancel,
-                               QMessageBox::Ok) == QMessageBox::Ok;
+  return ShowMessageBox(owner_, QMessageBox::Question, QStringLiteral("Confirm"), DisplayText(text),
+                        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 void QtUserPrompts::ShowError(const std::string& text) {
-  QMessageBox::critical(owner_, QStringLiteral("Error"), DisplayText(text));
+  ShowMessageBox(owner_, QMessageBox::Critical, QStringLiteral("Error"), DisplayText(text));
 }
 
 void QtUserPrompts::BeginWait() { QApplication::setOverrideCursor(Qt::WaitCursor); }

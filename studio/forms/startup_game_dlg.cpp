@@ -42,6 +42,8 @@ void TStartupgamedlg::Setup(const std::string& screenFile, const std::string& pr
 void TStartupgamedlg::FormShow() {
   ListBoxRoms->clear();
   RunGuarded(Prompts(), [&] { game_.Show(); });
+  // A screen file that is gone: its error, and the dialog does not stay open.
+  if (!game_.ScreenRead()) QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
   CheckBoxRunAtStart->setChecked(game_.RunAtStart());
   CheckBoxRandom->setChecked(game_.RandomStart());
   for (const std::string& rom : game_.Roms()) ListBoxRoms->addItem(PathDisplay(rom));

@@ -145,11 +145,7 @@ void InstallScreenDialogs(TOmbrixStudioMain& main) {
     order->Setup(call.ScreenPath());
     return order->exec() == QDialog::Accepted;
   });
-  auto* exceptions = WithPrompts(new TExceptionDlg(&main), main);
-  main.SetDialog(D::Exceptions, [exceptions](DialogCall& call) {
-    exceptions->Setup(call.screenFile, call.screenName, call.projectFolder);
-    return exceptions->exec() == QDialog::Accepted;
-  });
+  main.SetDialog(D::Exceptions, SetupAndShow(WithPrompts(new TExceptionDlg(&main), main)));
   auto* startup = WithPrompts(new TStartupgamedlg(&main), main);
   main.SetDialog(D::StartupGame, [startup](DialogCall& call) {
     startup->Setup(call.screenFile, call.projectFolder, call.studioFolder);
@@ -180,17 +176,21 @@ void InstallStudioWindows(TOmbrixStudioMain& main) {
     return keys->exec() == QDialog::Accepted;
   });
   auto* help = new THelpDlg(&main);
-  main.SetDialog(D::Help, [help](DialogCall& call) {
+  const DialogRunner showHelp = [help](DialogCall& call) {
     help->SetStudioFolder(call.studioFolder);
     if (help->isVisible()) help->FormShow();
     help->show();
     help->raise();
     return true;
-  });
+  };
+  main.SetDialog(D::Help, showHelp);
+  // The daily page's button opens the local help's English start page.
   auto* daily = new THelpOmbrixDlg(&main);
-  main.SetDialog(D::DailyHelp, [daily](DialogCall& call) {
+  main.SetDialog(D::DailyHelp, [daily, showHelp](DialogCall& call) {
     daily->SetStudioFolder(call.studioFolder);
-    return daily->exec() == QDialog::Accepted;
+    const bool accepted = daily->exec() == QDialog::Accepted;
+    if (daily->HelpChosen()) showHelp(call);
+    return accepted;
   });
   auto* wizard = new TOmbrixWizDialog(&main);
   main.SetDialog(D::TestWizard, [wizard, &main](DialogCall& call) {

@@ -7,6 +7,7 @@
 #include "common/win_text.h"
 #include "platform/fs/fs.h"
 #include "studio/model/file_utilities.h"
+#include "studio/model/front_end_path.h"
 #include "studio/model/key_value_file.h"
 #include "studio/model/screen_rom_files.h"
 #include "studio/model/sorted_name_list.h"
@@ -110,7 +111,8 @@ void DisplayNamesEditor::LoadDictionary() {
 
 std::vector<std::string> DisplayNamesEditor::RomNames(UserPrompts& prompts, bool& folderExists) const {
   std::vector<std::string> names;
-  const std::string romDir = GetKeyFromFile(screenPath_, "ROMDIR");
+  // As the front end takes it: a relative one under the installation folder.
+  const std::string romDir = FrontEndPath(studioFolder_, GetKeyFromFile(screenPath_, "ROMDIR"));
   folderExists = fs::IsDirectory(romDir);
   if (!folderExists) return names;
   prompts.BeginWait();

@@ -9,8 +9,11 @@
 #include "common/win_text.h"
 #include "platform/fs/fs.h"
 #include "studio/model/file_error.h"
+#include "platform/win/program_lookup.h"
 #include "studio/model/file_utilities.h"
+#include "studio/model/front_end_path.h"
 #include "studio/model/key_value_file.h"
+#include "studio/model/multi_emulator_list.h"
 #include "studio/model/options_front_end_defaults.h"
 #include "studio/model/user_prompts.h"
 
@@ -101,8 +104,18 @@ std::optional<std::string> SetUpCloseEmul(std::string_view studioFolder,
   KeyLines lines = ReadKeyLines(settings);
   for (std::string& line : lines) ReplaceAll(line, "$ROMFOLDER$", romFolder);
 
-  const std::string folder = FolderOf(emulator);
-  const std::string target = folder + "closemul.ini";
+  // The wrapper goes beside the program the front end starts: a bare name is the program
+  // it finds on PATH (never a file of the current folder), a relative path is taken under
+  // the installation folder (MAMEEXE keeps its relative form).
+  std::string folder = FolderOf(emulator);
+  std::string place = FrontEndPath(studioFolder, folder);
+  if (!emulator.empty() && folder.empty() && !IsAbsolutePathText(emulator)) {
+    const win::ProgramLocation found = win::FindProgram(emulator, {});
+    if (found.path.empty()) return failed(emulator);
+    folder = place = FolderOf(found.path);
+  }
+  if (folder.empty()) return failed(emulator);
+  const std::string target = place + "closemul.ini";
   const std::string backup = target + ".backup";
   // The backup keeps the first version the wrapper's settings had.
   if (fs::FileExists(target) && !fs::FileExists(backup) && !CopyOneFile(target, backup))
@@ -115,7 +128,7 @@ std::optional<std::string> SetUpCloseEmul(std::string_view studioFolder,
   const std::string wrapper = JoinPathText(TemplatesFolder(studioFolder), "closemul.exe");
   if (!fs::FileExists(wrapper)) return failed(wrapper);
   const std::string program = folder + "closemul.exe";
-  if (!CopyOneFile(wrapper, program)) return failed(program);
+  if (!CopyOneFile(wrapper, place + "closemul.exe")) return failed(place + "closemul.exe");
   return program;
 }
 

@@ -60,9 +60,12 @@ bool IsCloseEmulTemplate(std::string_view name);
 // field holds it): the template's ".ini" with every "$ROMFOLDER$" replaced by `romFolder` is
 // written as "closemul.ini" in the emulator's folder (an existing one is first copied to
 // "closemul.ini.backup" unless that backup exists already), and "closemul.exe" is copied
-// from the templates folder there, replacing a copy. Returns the program the screen must
-// start, the emulator's folder followed by "closemul.exe"; when the ".ini" is missing or a
-// copy or write fails, `prompts` shows "CloseEmul set-up failed: " and the file, and nullopt
+// from the templates folder there, replacing a copy. The emulator's folder is the one the
+// front end starts it from: a relative path's under the studio folder, a bare name's the
+// folder of the program found on PATH. Returns the program the screen must start, the
+// emulator's folder (as the field writes it; the found folder for a bare name) followed by
+// "closemul.exe"; when the ".ini" is missing, a bare name is not found, or a copy or write
+// fails, `prompts` shows "CloseEmul set-up failed: " and the file (or the name), and nullopt
 // is returned (what was done before stays done).
 std::optional<std::string> SetUpCloseEmul(std::string_view studioFolder,
                                           std::string_view templateName,

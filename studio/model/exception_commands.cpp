@@ -4,23 +4,25 @@
 #include "common/path_text.h"
 #include "platform/fs/fs.h"
 #include "studio/model/file_utilities.h"
+#include "studio/model/front_end_path.h"
 #include "studio/model/key_value_file.h"
 #include "studio/model/sorted_name_list.h"
 
 namespace ombrix::studio {
 
-void ExceptionCommands::Setup(std::string_view screenFile, std::string_view, std::string_view projectFolder) {
+void ExceptionCommands::Setup(std::string_view screenFile, std::string_view, std::string_view projectFolder,
+                              std::string_view studioFolder) {
   screenPath_ = JoinPathText(projectFolder, screenFile);
+  studioFolder_ = studioFolder;
 }
 
 void ExceptionCommands::Show() {
   games_.clear();
-  const std::string gameList = GetKeyFromFile(screenPath_, "GAMELIST");
-  if (fs::FileExists(gameList))
-    for (const std::string& line : ReadKeyLines(gameList)) games_.push_back(StripLastExtension(line));
-  SortInListBoxOrder(games_);
   lines_.clear();
-  if (fs::FileExists(ExceptionFile())) lines_ = ReadKeyLines(ExceptionFile());
+  const std::string gameList = FrontEndPath(studioFolder_, GetKeyFromFile(screenPath_, "GAMELIST"));
+  for (const std::string& line : ReadKeyLines(gameList)) games_.push_back(StripLastExtension(line));
+  SortInListBoxOrder(games_);
+  lines_ = ReadKeyLines(ExceptionFile());
 }
 
 bool ExceptionCommands::Add(std::string_view game, std::string_view command) {

@@ -12,11 +12,15 @@ namespace ombrix::studio {
 
 class ExceptionCommands {
  public:
-  // The screen file relative to the project folder, the screen's name, the project folder.
-  void Setup(std::string_view screenFile, std::string_view screenName, std::string_view projectFolder);
+  // The screen file relative to the project folder, the screen's name, the project folder,
+  // the studio folder (the installation folder the front end runs in).
+  void Setup(std::string_view screenFile, std::string_view screenName, std::string_view projectFolder,
+             std::string_view studioFolder);
 
-  // Showing: the games of the screen's GAMELIST file (each without its last extension, in
-  // the drop-down list's sorted order) and the exception file's lines (none when missing).
+  // Showing: the games of the screen's GAMELIST file as the front end finds it
+  // (FrontEndPath), each without its last extension, in the drop-down list's sorted order,
+  // and the exception file's lines (none when missing). Raises FileError when a file that is
+  // there cannot be read.
   void Show();
 
   const std::vector<std::string>& Games() const { return games_; }
@@ -34,6 +38,7 @@ class ExceptionCommands {
 
  private:
   std::string screenPath_;
+  std::string studioFolder_;
   std::vector<std::string> games_;
   std::vector<std::string> lines_;
 };

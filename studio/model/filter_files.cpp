@@ -2,10 +2,13 @@
 #include "studio/model/filter_files.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "common/path_text.h"
 #include "platform/fs/fs.h"
 #include "studio/model/file_utilities.h"
+#include "studio/model/front_end_path.h"
 #include "studio/model/key_value_file.h"
 
 namespace ombrix::studio {
@@ -18,12 +21,20 @@ struct OpenFilter {
 };
 
 void CloseFilter(std::string_view studioFolder, OpenFilter& filter) {
+  // Lines before the first header of the conversion wait for the first filter that opens.
+  if (filter.fileName.empty()) return;
   std::vector<std::string> kept;
   for (auto& line : filter.lines)
     if (!TrimBlanks(line).empty()) kept.push_back(std::move(line));
   filter.lines.clear();
-  if (filter.fileName.empty() || kept.empty()) return;
-  WriteKeyLines(JoinPathText(FilterFolder(studioFolder), filter.fileName), kept);
+  if (kept.empty()) return;
+  // A studio without its filters folder gets it with its first filter.
+  const std::string folder = FilterFolder(studioFolder);
+  if (!fs::IsDirectory(folder)) {
+    std::error_code ec;
+    std::filesystem::create_directories(fs::ResolvePath(folder), ec);
+  }
+  WriteKeyLines(JoinPathText(folder, filter.fileName), kept);
 }
 
 }  // namespace
@@ -48,6 +59,10 @@ std::string FilterFileNameFor(std::string_view iniFileName, std::string_view hea
   std::replace_if(name.begin(), name.end(),
                   [](char c) { return c == '*' || c == '\\' || c == '/' || c == '?'; }, '-');
   return name;
+}
+
+std::string IniFolder(std::string_view studioFolder, std::string_view folderField) {
+  return FrontEndPath(studioFolder, folderField);
 }
 
 std::vector<std::string> IniFiles(std::string_view folder) {

@@ -28,6 +28,11 @@ std::vector<std::string> ReadFilter(std::string_view studioFolder, std::string_v
 // turned into "-". ("Genre.ini", "[Shooter]" gives "(Genre)[Shooter].fil".)
 std::string FilterFileNameFor(std::string_view iniFileName, std::string_view headerLine);
 
+// The folder that the conversion dialog's folder field names: an absolute path as it is, a
+// relative one ("metadata", the default) under the studio folder, whatever folder is
+// current; empty for an empty field.
+std::string IniFolder(std::string_view studioFolder, std::string_view folderField);
+
 // The "*.ini" files of `folder` (names only, any case), in name order.
 std::vector<std::string> IniFiles(std::string_view folder);
 
@@ -36,9 +41,11 @@ std::vector<std::string> IniFiles(std::string_view folder);
 // one before), a line without "=" is a game line, a line with "=" is passed over; a section
 // is written without its blank lines, and not at all when none is left; a section stays
 // open across the end of a file. The gauge runs from 0 to the number of files minus one,
-// one step per file. Nothing selected shows "You must select some ini files!" and returns
-// false; the end shows "Done!". Raises FileError when an ini file cannot be read or a
-// filter file cannot be written (the files written before stay).
+// one step per file; lines before the first header are added to the first filter that
+// opens. The filters folder is created with the first filter when it is missing. Nothing
+// selected shows "You must select some ini files!" and returns false; the end shows
+// "Done!". Raises FileError when an ini file cannot be read or a filter file cannot be
+// written (the files written before stay).
 bool ConvertIniFiles(std::string_view studioFolder, std::string_view iniFolder,
                      const std::vector<std::string>& selected, UserPrompts& prompts, Gauge& gauge);
 

@@ -7,6 +7,7 @@
 #include "platform/fs/fs.h"
 #include "studio/model/file_utilities.h"
 #include "studio/model/filter_files.h"
+#include "studio/model/front_end_path.h"
 #include "studio/model/key_value_file.h"
 #include "studio/model/screen_rom_files.h"
 
@@ -39,8 +40,9 @@ std::string GameListEditor::Caption() const {
 
 bool GameListEditor::Show(UserPrompts& prompts) {
   games_.Clear();
-  const std::string gameList = GetKeyFromFile(screenPath_, "GAMELIST");
-  const std::string romDir = GetKeyFromFile(screenPath_, "ROMDIR");
+  // As the front end takes them: a relative one under the installation folder.
+  const std::string gameList = FrontEndPath(studioFolder_, GetKeyFromFile(screenPath_, "GAMELIST"));
+  const std::string romDir = FrontEndPath(studioFolder_, GetKeyFromFile(screenPath_, "ROMDIR"));
   if (!fs::IsDirectory(romDir)) {
     prompts.ShowMessage("Rom Directory defined in your screen does not exists!");
     return false;

@@ -1,7 +1,7 @@
 // The studio's help pages: the local pages of "projects/helps" (one folder of pages per
-// language, each with an "index.html"), and the daily web page, shown at start unless
+// language, each with an "index.html"), and the daily help page, shown at start unless
 // "date.time" in the studio folder holds today's date; that day is stamped once the user has
-// followed the page's link.
+// used the page's button, which opens the English start page in the studio's help window.
 #pragma once
 
 #include <string>
@@ -9,9 +9,6 @@
 #include <vector>
 
 namespace ombrix::studio {
-
-// The web page of the daily help window. It is opened only in the system's browser.
-inline constexpr std::string_view kDailyHelpAddress = "https://ombrix.example/help-ombrix";
 
 // The studio's help folder.
 std::string HelpFolder(std::string_view studioFolder);

@@ -2,6 +2,8 @@
 #include "studio/model/key_value_file.h"
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include "common/text_lines.h"
 #include "platform/fs/fs.h"
@@ -10,15 +12,35 @@
 namespace ombrix::studio {
 namespace {
 
+// Reads the file into `lines`; false when there is no file of that name. A file that is
+// there but cannot be read (no right to read it, a folder in its place) raises FileError
+// with the reason: taking it as empty would let the next write replace it.
 bool ReadLines(std::string_view path, KeyLines& lines) {
   lines.clear();
+  if (path.empty()) return false;
+  const std::string native = fs::ResolvePath(path);
   std::string bytes;
-  if (path.empty() || !ReadFileBytes(fs::ResolvePath(path), bytes)) return false;
-  lines = SplitLinesAnyEnd(bytes);
-  return true;
+  errno = 0;
+  if (ReadFileBytes(native, bytes)) {
+    lines = SplitLinesAnyEnd(bytes);
+    return true;
+  }
+  const int error = errno;
+  if (!KeyFileExists(path)) return false;
+  errno = error != 0 ? error : EIO;
+  ThrowCannotOpen(path);
 }
 
 }  // namespace
+
+bool KeyFileExists(std::string_view path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  const auto status = std::filesystem::status(fs::ResolvePath(path), ec);
+  // A folder on the way that cannot be searched does not say the file is missing.
+  if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) return true;
+  return std::filesystem::exists(status);
+}
 
 KeyLines ReadKeyLines(std::string_view path) {
   KeyLines lines;
@@ -28,8 +50,10 @@ KeyLines ReadKeyLines(std::string_view path) {
 
 KeyLines ReadKeyLinesStrict(std::string_view path) {
   KeyLines lines;
-  errno = ENOENT;
-  if (!ReadLines(path, lines)) ThrowCannotOpen(path);
+  if (!ReadLines(path, lines)) {
+    errno = ENOENT;
+    ThrowCannotOpen(path);
+  }
   return lines;
 }
 

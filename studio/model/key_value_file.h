@@ -19,7 +19,15 @@
 
 namespace ombrix::studio {
 
-// The lines of a key/value file; a missing or unreadable file gives no lines.
+// True when something of that name is there (a file that cannot be read, or a folder,
+// included); false only when it is missing.
+bool KeyFileExists(std::string_view path);
+
+// Reading: a missing file gives no lines; a file that is there but cannot be read (no
+// right to read it, a folder in its place) raises FileError ("Cannot open file "PATH".
+// REASON") everywhere below, so that nothing is written over it.
+
+// The lines of a key/value file; a missing file gives no lines.
 KeyLines ReadKeyLines(std::string_view path);
 // The lines of a key/value file; a missing file raises FileError ("Cannot open file").
 KeyLines ReadKeyLinesStrict(std::string_view path);

@@ -9,6 +9,7 @@
 #include "platform/fs/fs.h"
 #include "studio/model/file_utilities.h"
 #include "studio/model/filter_files.h"
+#include "studio/model/front_end_path.h"
 #include "studio/model/key_value_file.h"
 #include "studio/model/sorted_name_list.h"
 
@@ -35,10 +36,12 @@ void LayoutMapEditor::Setup(std::string_view screenFile, std::string_view, std::
 }
 
 bool LayoutMapEditor::Show(UserPrompts& prompts) {
-  const std::string templateDir = ReadConfigValue(screenPath_, "TEMPLATEDIR");
+  // TEMPLATEDIR and ROMDIR as the front end takes them (a relative one under the installation).
+  const std::string templateDir = FrontEndPath(studioFolder_, ReadConfigValue(screenPath_, "TEMPLATEDIR"));
   std::vector<std::string> folders;
-  for (const auto& found : fs::FindFiles(JoinPathText(templateDir, "*.*")))
-    if (found.isDirectory && !found.name.starts_with('.')) folders.push_back(found.name);
+  if (!templateDir.empty())
+    for (const auto& found : fs::FindFiles(JoinPathText(templateDir, "*.*")))
+      if (found.isDirectory && !found.name.starts_with('.')) folders.push_back(found.name);
   if (folders.empty()) {
     prompts.ShowMessage(
         "The Layout(skin) associated to this screen does not contain \"sub layout\". Mapping is not "
@@ -49,10 +52,10 @@ bool LayoutMapEditor::Show(UserPrompts& prompts) {
   for (const auto& folder : folders) subLayouts_.push_back("[" + folder + "]");
 
   rows_.clear();
-  if (fs::FileExists(MapPath())) {
+  if (KeyFileExists(MapPath())) {
     rows_ = ReadKeyLines(MapPath());
   } else {
-    const std::string romDir = GetKeyFromFile(screenPath_, "ROMDIR");
+    const std::string romDir = FrontEndPath(studioFolder_, GetKeyFromFile(screenPath_, "ROMDIR"));
     const std::string mask = "*." + GetKeyFromFile(screenPath_, "ROMEXTENSION");
     for (const auto& found : fs::FindFiles(JoinPathText(romDir, mask))) {
       if (found.isDirectory) continue;

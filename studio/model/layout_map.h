@@ -27,7 +27,8 @@ class LayoutMapEditor {
   // Fills the dialog. False, after "The Layout(skin) associated to this screen does not
   // contain "sub layout". Mapping is not possible for that kind of layout.", when the
   // screen's layout folder (TEMPLATEDIR) holds no sub-folder: the dialog closes. Raises
-  // FileError when the screen file is missing.
+  // FileError when the screen file is missing. TEMPLATEDIR and ROMDIR are taken as the
+  // front end takes them (FrontEndPath: a relative one under the studio folder).
   bool Show(UserPrompts& prompts);
 
   const std::vector<std::string>& Rows() const { return rows_; }

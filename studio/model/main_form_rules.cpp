@@ -5,6 +5,7 @@
 
 #include "common/path_text.h"
 #include "platform/fs/fs.h"
+#include "studio/model/front_end_path.h"
 #include "studio/model/key_value_file.h"
 #include "studio/model/screen_object.h"
 
@@ -53,11 +54,7 @@ CommandSet PopupShown(PopupMenu menu, CommandSet shown, const PopupSubject& subj
 }
 
 std::string LayoutFolderOf(std::string_view studioFolder, std::string_view templateDir) {
-  const std::string folder = TrimBlanks(templateDir);
-  if (folder.empty()) return folder;
-  const bool absolute = folder[0] == '/' || folder[0] == '\\' ||
-                        (folder.size() >= 2 && folder[1] == ':');
-  return absolute ? folder : JoinPathText(studioFolder, folder);
+  return FrontEndPath(studioFolder, TrimBlanks(templateDir));
 }
 
 LayoutPreview FindLayoutPreview(std::string_view studioFolder, std::string_view projectFolder,

@@ -22,7 +22,9 @@ void StartupGame::Show() {
   roms_.clear();
   selected_.reset();
   runAtStart_ = randomStart_ = false;
+  screenRead_ = false;
   const KeyLines screen = ReadKeyLinesStrict(screenPath_);
+  screenRead_ = true;
   runAtStart_ = GetKeyValue(screen, "RUNGAMEATSTART") == "YES";
   randomStart_ = GetKeyValue(screen, "RANDOMSTART") == "YES";
   const std::string romDir = GetKeyValue(screen, "ROMDIR");
@@ -45,10 +47,12 @@ void StartupGame::Show() {
 void StartupGame::Save(bool runAtStart, bool randomStart, std::optional<size_t> rom) const {
   const char* run = runAtStart ? "YES" : "NO";
   const char* random = randomStart ? "YES" : "NO";
-  if (rom && *rom < roms_.size())
-    SetKeysInFile(screenPath_, {{"RUNGAMEATSTART", run}, {"RANDOMSTART", random}, {"STARTGAME", StripLastExtension(roms_[*rom])}});
-  else
-    SetKeysInFile(screenPath_, {{"RUNGAMEATSTART", run}, {"RANDOMSTART", random}});
+  // The screen file must be there: a file gone since, or never there, is not made anew.
+  KeyLines lines = ReadKeyLinesStrict(screenPath_);
+  SetKeyValue(lines, "RUNGAMEATSTART", run);
+  SetKeyValue(lines, "RANDOMSTART", random);
+  if (rom && *rom < roms_.size()) SetKeyValue(lines, "STARTGAME", StripLastExtension(roms_[*rom]));
+  WriteKeyLines(screenPath_, lines);
 }
 
 }  // namespace ombrix::studio

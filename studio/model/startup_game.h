@@ -19,6 +19,8 @@ class StartupGame {
   // one named STARTGAME + "." + the extension (any case) selected. A missing screen file
   // raises FileError; a missing ROM folder raises FileError after the boxes are set.
   void Show();
+  // The last Show read the screen file (the dialog opens only then).
+  bool ScreenRead() const { return screenRead_; }
 
   const std::vector<std::string>& Roms() const { return roms_; }
   bool RunAtStart() const { return runAtStart_; }
@@ -26,7 +28,8 @@ class StartupGame {
   std::optional<size_t> Selected() const { return selected_; }
 
   // "Ok": both keys from the boxes and, when a ROM is chosen, STARTGAME its name without
-  // the last extension. Raises FileError.
+  // the last extension. Raises FileError, and writes nothing, when the screen file is
+  // missing (it is never created here) or cannot be written.
   void Save(bool runAtStart, bool randomStart, std::optional<size_t> rom) const;
 
  private:
@@ -35,6 +38,7 @@ class StartupGame {
   std::vector<std::string> roms_;
   bool runAtStart_ = false;
   bool randomStart_ = false;
+  bool screenRead_ = false;
   std::optional<size_t> selected_;
 };
 

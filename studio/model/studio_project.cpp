@@ -64,7 +64,12 @@ StudioProject::StudioProject(std::string studioFolder, UserPrompts& prompts)
   std::string bytes;
   const std::string metadata = JoinPathText(studioFolder_, "metadata");
   if (ReadFileBytes(fs::ResolvePath(JoinPathText(metadata, "fulllist.txt")), bytes))
-    fullListText_ = std::move(bytes);
+    SetFullListText(std::move(bytes));
+}
+
+void StudioProject::SetFullListText(std::string text) {
+  fullListText_ = std::move(text);
+  fullListFound_ = true;
 }
 
 std::optional<size_t> StudioProject::RowOfText(std::string_view text) const {
@@ -113,12 +118,18 @@ NewProjectResult StudioProject::CreateProject(std::string_view name) {
   MakeFolder(JoinPathText(folder, "images"));
   projectName_ = std::string(name);
   projectFolder_ = folder;
-  WriteFileAtomically(fs::ResolvePath(ProjectPath("FullList.Txt")), fullListText_);
+  // Without the installation's list, the header line alone (the list editors read under it).
+  if (!fullListFound_) {
+    WriteKeyLines(ProjectPath("FullList.Txt"), {std::string(kFullListHeader)});
+  } else if (!WriteFileAtomically(fs::ResolvePath(ProjectPath("FullList.Txt")), fullListText_)) {
+    ThrowCannotCreate(ProjectPath("FullList.Txt"));
+  }
   tree_.Clear();
   MakeProjectFolderCurrent();
   RebuildScreenList();
   projectOpen_ = true;
   CopyCloneList(true);
+  SayMissingLists();
   return NewProjectResult::Created;
 }
 
@@ -162,7 +173,10 @@ bool StudioProject::OpenProject(std::string_view folderName) {
 
 void StudioProject::LoadTree() {
   const std::string treeSav = ProjectPath(kTreeSavFile);
-  if (!fs::FileExists(treeSav)) return;
+  // The tree is this project's alone: without "tree.sav" it starts empty, so that the
+  // hierarchy of the project open before is neither shown nor saved into this one.
+  tree_.Clear();
+  if (!KeyFileExists(treeSav)) return;
   const std::string listScreens = ProjectPath(kListScreensFile);
   if (fs::FileExists(listScreens)) {
     listTexts_ = ReadKeyLines(listScreens);
@@ -191,6 +205,20 @@ void StudioProject::LoadTree() {
     nodes[k++]->Image = record.Icon;
     return true;
   });
+}
+
+void StudioProject::SayMissingLists() {
+  std::vector<std::string> missing;
+  if (!fullListFound_) missing.emplace_back("metadata/fulllist.txt");
+  if (!KeyFileExists(JoinPathText(JoinPathText(studioFolder_, "metadata"), "clonelist.txt")))
+    missing.emplace_back("metadata/clonelist.txt");
+  if (missing.empty()) return;
+  std::string text = "The installation has no " + missing[0];
+  if (missing.size() > 1) text += " and no " + missing[1];
+  text += fullListFound_ ? ": the new project has no clonelist.Txt."
+                         : ": the new project's FullList.Txt holds only its header line.";
+  text += "\r\nThe emulator's lists are made by: scripts/mame_lists " + fs::ResolvePath(studioFolder_);
+  Message(text);
 }
 
 void StudioProject::CopyCloneList(bool replace) {

@@ -37,6 +37,9 @@ std::vector<std::string> ListPlugAndPlayModules(std::string_view studioFolder);
 
 enum class NewProjectResult { Created, Retry, Cancelled };
 
+// The first line of "FullList.Txt".
+inline constexpr std::string_view kFullListHeader = "Name:     Description:";
+
 class StudioProject {
  public:
   StudioProject(std::string studioFolder, UserPrompts& prompts);
@@ -59,8 +62,8 @@ class StudioProject {
   std::string ProjectPath(std::string_view name) const;
   // The text written into a new project's "FullList.Txt" (the emulator's game list under the
   // header "Name:     Description:"). Read from the studio folder's "metadata/fulllist.txt"
-  // at construction.
-  void SetFullListText(std::string text) { fullListText_ = std::move(text); }
+  // at construction; without that file a new project's list holds the header line alone.
+  void SetFullListText(std::string text);
 
   // Makes the project folder (or the studio folder) the process's current folder.
   void MakeProjectFolderCurrent() const;
@@ -75,15 +78,17 @@ class StudioProject {
   // component, with Retry (the caller starts again from BeginNewProject); asks "Do you
   // confirm the creation of : NAME ?" (Cancelled on Cancel); then creates the folder and its
   // "images" folder, writes "FullList.Txt", rebuilds the screen list, copies the studio's
-  // "metadata/clonelist.txt" as "clonelist.Txt" and opens the project. Project files are
-  // first written by the next save.
+  // "metadata/clonelist.txt" as "clonelist.Txt" and opens the project. When the
+  // installation lacks either list, a message names it and how it is made. Project files
+  // are first written by the next save.
   NewProjectResult CreateProject(std::string_view name);
   // Before the project chooser is shown: the open project saved, the studio folder current.
   void BeginOpenProject();
   // Opens the project folder `folderName` (as the chooser returns it; one path component):
   // rebuilds the screen list, takes the records of "list.data", the texts of
-  // "listScreens.sav", the tree of "tree.sav" and the node images of "tree.data" (each
-  // missing file reported as the project files say), copies "clonelist.Txt" when missing.
+  // "listScreens.sav", the tree of "tree.sav" (an empty tree without it) and the node images
+  // of "tree.data" (each missing file reported as the project files say), copies
+  // "clonelist.Txt" when missing.
   // A table past 1024 entries loads the first 1024 and says kOnlyFirstScreensLoaded.
   // False when the name was refused and nothing was opened; true when the project is open
   // (also the one that was open already, read again: its tree is made anew).
@@ -164,6 +169,8 @@ class StudioProject {
   void OpenFolderAfterName();
   void LoadTree();
   void CopyCloneList(bool replace);
+  // The message for the installation's game lists that a new project could not take.
+  void SayMissingLists();
   void Message(std::string_view text) { prompts_.ShowMessage(std::string(text)); }
 
   UserPrompts& prompts_;
@@ -172,6 +179,7 @@ class StudioProject {
   std::string projectFolder_;
   std::string studioFolder_;
   std::string fullListText_;
+  bool fullListFound_ = false;
   std::array<TScreenObject, kScreenTableSize> screens_{};
   std::vector<std::string> listTexts_;
   ScreenHierarchy tree_;

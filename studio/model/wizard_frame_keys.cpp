@@ -7,7 +7,7 @@
 namespace ombrix::studio {
 
 KeyLines PrepareKeyList(std::string_view fileName) {
-  if (fs::FileExists(fileName)) return ReadKeyLines(fileName);
+  if (KeyFileExists(fileName)) return ReadKeyLines(fileName);
   WriteKeyLines(fileName, {});
   return {};
 }

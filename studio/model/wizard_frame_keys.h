@@ -19,7 +19,7 @@ namespace ombrix::studio {
 
 // Step 1 of the protocol: the lines of the file when it exists; otherwise no lines, and the
 // empty list is written at once, creating an empty file. Raises FileError when the file
-// cannot be created.
+// cannot be created, or when it is there but cannot be read (nothing is written then).
 KeyLines PrepareKeyList(std::string_view fileName);
 
 // What an "OK" on controls left as they were loaded must not add: every key of `saved` that

@@ -45,6 +45,38 @@ TEST(TextLines, AtomicWriteReplacesWholeFile) {
   std::filesystem::remove_all(dir);
 }
 
+// A screen file kept elsewhere and linked into the project: the link stays a link and its
+// target gets the bytes, also through a chain of links with relative targets, and a link
+// whose target is still missing creates that target.
+TEST(TextLines, AtomicWriteGoesThroughSymbolicLinksToTheirTarget) {
+  namespace stdfs = std::filesystem;
+  const auto dir = stdfs::temp_directory_path() / "ombrix_text_lines_links";
+  stdfs::remove_all(dir);
+  stdfs::create_directories(dir / "shared");
+  stdfs::create_directories(dir / "project");
+  ASSERT_TRUE(ombrix::WriteFileAtomically((dir / "shared/Mame.LIST.CFG").string(), "ROMDIR=old\r\n"));
+  stdfs::create_symlink("../shared/Mame.LIST.CFG", dir / "project/Mame.LIST.CFG");
+  stdfs::create_symlink("Mame.LIST.CFG", dir / "project/Alias.LIST.CFG");
+  stdfs::create_symlink(dir / "shared/New.cfg", dir / "project/New.cfg");
+
+  for (const char* link : {"project/Mame.LIST.CFG", "project/Alias.LIST.CFG"}) {
+    const std::string bytes = std::string("ROMDIR=") + link + "\r\n";
+    ASSERT_TRUE(ombrix::WriteFileAtomically((dir / link).string(), bytes)) << link;
+    EXPECT_TRUE(stdfs::is_symlink(dir / link)) << link;
+    std::string read;
+    ASSERT_TRUE(ombrix::ReadFileBytes((dir / "shared/Mame.LIST.CFG").string(), read));
+    EXPECT_EQ(read, bytes);
+  }
+  EXPECT_TRUE(stdfs::is_symlink(dir / "project/Mame.LIST.CFG"));
+  ASSERT_TRUE(ombrix::WriteFileAtomically((dir / "project/New.cfg").string(), "A=1\r\n"));
+  EXPECT_TRUE(stdfs::is_symlink(dir / "project/New.cfg"));
+  EXPECT_TRUE(stdfs::is_regular_file(stdfs::symlink_status(dir / "shared/New.cfg")));
+  // No temporary file is left beside the links or the targets.
+  EXPECT_EQ(std::distance(stdfs::directory_iterator(dir / "shared"), {}), 2);
+  EXPECT_EQ(std::distance(stdfs::directory_iterator(dir / "project"), {}), 3);
+  stdfs::remove_all(dir);
+}
+
 TEST(TextLines, ToolsSplitAtCrLfLfAndLoneCr) {
   struct Case {
     std::string text;

@@ -79,16 +79,42 @@ TEST(FilterFiles, IniConversionRefusals) {
   RecordingGauge gauge;
   EXPECT_FALSE(ConvertIniFiles(studio.Path(), studio / "metadata", {}, prompts, gauge));
   EXPECT_EQ(prompts.messages, (std::vector<std::string>{"You must select some ini files!"}));
-  // Without the filters folder the first write fails with the file system's message.
+  EXPECT_FALSE(std::filesystem::exists(studio / "Projects"));
+  EXPECT_THROW(ReadFilter(studio.Path(), "missing"), FileError);
+  // A filter file that cannot be written (a folder of its name) fails with the file
+  // system's message; the filters written before stay.
+  std::filesystem::create_directories(studio / "Projects/Filters/(Genre)[Shooter].fil");
+  WriteBytes(studio / "metadata/Aaa.ini", "[Maze]\r\npacman\r\n");
   prompts.messages.clear();
   try {
-    ConvertIniFiles(studio.Path(), studio / "metadata", {"Genre.ini"}, prompts, gauge);
+    ConvertIniFiles(studio.Path(), studio / "metadata", {"Aaa.ini", "Genre.ini"}, prompts, gauge);
     ADD_FAILURE() << "no error";
   } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find("Cannot create file"), std::string::npos) << e.what();
   }
   EXPECT_TRUE(prompts.messages.empty());
-  EXPECT_THROW(ReadFilter(studio.Path(), "missing"), FileError);
+  EXPECT_EQ(ReadBytes(studio / "Projects/Filters/(Aaa)[Maze].fil"), "pacman\r\n");
+}
+
+// A studio without its filters folder (an installation from before it was shipped) gets it
+// with the first filter; lines before the first header of the conversion go to the first
+// filter that opens.
+TEST(FilterFiles, IniConversionMakesTheFiltersFolderAndKeepsLinesBeforeTheFirstHeader) {
+  ScratchFolder studio("ini_first");
+  WriteBytes(studio / "metadata/Genre.ini", "; made by hand\r\n1942\r\n\r\n[Shooter]\r\ngalaga\r\n[Maze]\r\npacman\r\n");
+  RecordingPrompts prompts;
+  RecordingGauge gauge;
+  ASSERT_TRUE(ConvertIniFiles(studio.Path(), studio / "metadata", {"Genre.ini"}, prompts, gauge));
+  EXPECT_EQ(NamesIn(studio / "Projects/Filters"), (std::vector<std::string>{"(Genre)[Maze].fil", "(Genre)[Shooter].fil"}));
+  EXPECT_EQ(ReadBytes(studio / "Projects/Filters/(Genre)[Shooter].fil"), "; made by hand\r\n1942\r\ngalaga\r\n");
+  EXPECT_EQ(ReadBytes(studio / "Projects/Filters/(Genre)[Maze].fil"), "pacman\r\n");
+}
+
+// The folder field names a folder under the studio folder, whatever folder is current.
+TEST(FilterFiles, IniFolderOfTheDialogsField) {
+  EXPECT_EQ(IniFolder("/opt/cab", "metadata"), "/opt/cab/metadata");
+  EXPECT_EQ(IniFolder("/opt/cab", "/srv/ini"), "/srv/ini");
+  EXPECT_EQ(IniFolder("/opt/cab", ""), "");
 }
 
 }  // namespace

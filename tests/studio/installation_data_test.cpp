@@ -58,6 +58,8 @@ TEST(InstallationData, TemplateHelpAndNoProjectYet) {
                                            "COMMANDLINE"),
             "-rompath [ROMDIR] [ROMNAME]");
   EXPECT_TRUE(ombrix::fs::FileExists(kDemo + "/Projects/helps/English/index.html"));
+  // The ini conversion writes the filters there; the list editors read them from there.
+  EXPECT_TRUE(ombrix::fs::IsDirectory(kDemo + "/Projects/Filters"));
   EXPECT_TRUE(ombrix::studio::ListProjectFolders(kDemo).empty());
 }
 

@@ -2,8 +2,13 @@
 #include "studio/model/key_value_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "studio/model/file_error.h"
+#include "studio/model/wizard_frame_keys.h"
 #include "tests/studio/studio_test_support.h"
 
 namespace {
@@ -118,5 +123,73 @@ TEST(KeyValueFile, ExtensionLinesAreTheLinesWhoseKeyIsExt) {
   EXPECT_EQ(GetExtLines(dir / "t.emutpl"), (std::vector<std::string>{"EXT=zip", "EXT="}));
   EXPECT_TRUE(GetExtLines(dir / "missing.emutpl").empty());
 }
+
+// A screen or global file that is there but cannot be read is never taken as empty: every
+// read raises the file's name and the reason, and no write replaces it with defaults. A
+// folder in the file's place fails for root too; a file without read rights fails for
+// other users only.
+class UnreadableKeyFile : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(UnreadableKeyFile, StopsEveryReadAndWritesNothing) {
+  ScratchFolder dir("kv_unreadable");
+  const std::string file = dir / "Mame.LIST.CFG";
+  const std::string kind = GetParam();
+  const std::string bytes = "ROMDIR=/roms\r\nMAMEEXE=/usr/games/mame\r\nCOMMANDLINE=[ROMNAME]\r\n";
+  if (kind == "folder") {
+    std::filesystem::create_directories(file);
+    WriteBytes(file + "/inside", bytes);
+  } else {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads a file without read rights; the folder case covers root";
+    WriteBytes(file, bytes);
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+  }
+  const struct {
+    const char* what;
+    std::function<void()> call;
+  } operations[] = {
+      {"GetKeyFromFile", [&] { GetKeyFromFile(file, "ROMDIR"); }},
+      {"GetExtLines", [&] { GetExtLines(file); }},
+      {"SetKeyInFile", [&] { SetKeyInFile(file, "ROMDIR", "x"); }},
+      {"SetKeysInFile", [&] { SetKeysInFile(file, {{"RUNGAMEATSTART", "YES"}}); }},
+      {"WriteConfigValue", [&] { WriteConfigValue(file, "ROMDIR", "x"); }},
+      {"PrepareKeyList", [&] { PrepareKeyList(file); }},
+  };
+  for (const auto& op : operations) {
+    try {
+      op.call();
+      ADD_FAILURE() << op.what << " did not fail";
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find("Cannot open file \"" + file + "\". "), std::string::npos) << e.what();
+    }
+  }
+  if (kind == "folder") {
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_EQ(ReadBytes(file + "/inside"), bytes);
+  } else {
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(ReadBytes(file), bytes);
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+  // A missing file is still no lines, and created by a write.
+  EXPECT_EQ(GetKeyFromFile(dir / "New.LIST.CFG", "ROMDIR"), "");
+  EXPECT_FALSE(KeyFileExists(dir / "New.LIST.CFG"));
+  EXPECT_TRUE(KeyFileExists(file));
+}
+
+// A screen file kept in a shared folder and linked into the project: a key set through the
+// link lands in the shared file, and the link stays a link.
+TEST(KeyValueFile, AKeySetThroughALinkedFileChangesItsTarget) {
+  ScratchFolder dir("kv_link");
+  WriteBytes(dir / "shared/Mame.LIST.CFG", "ROMDIR=/roms\r\nMAMEEXE=/usr/games/mame\r\n");
+  std::filesystem::create_directories(dir / "project");
+  std::filesystem::create_symlink("../shared/Mame.LIST.CFG", dir / "project/Mame.LIST.CFG");
+  SetKeyInFile(dir / "project/Mame.LIST.CFG", "ROMDIR", "/srv/roms");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "project/Mame.LIST.CFG"));
+  EXPECT_EQ(ReadBytes(dir / "shared/Mame.LIST.CFG"), "ROMDIR=/srv/roms\r\nMAMEEXE=/usr/games/mame\r\n");
+  EXPECT_EQ(studio_test::NamesIn(dir / "shared"), (std::vector<std::string>{"Mame.LIST.CFG"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyValueFile, UnreadableKeyFile, ::testing::Values("folder", "no read right"),
+                         [](const auto& info) { return std::string(info.param[0] == 'f' ? "FolderInItsPlace" : "NoReadRight"); });
 
 }  // namespace

@@ -46,7 +46,12 @@ TEST(SelectLayoutDlg, ListsLayoutsShowsPreviewsAndImports) {
   dlg.SetStudioFolder(studio.Path());
   dlg.show();
   EXPECT_EQ(Listed(dlg.ListBoxLayouts), (QStringList{"Bare", "Neon"}));
-  EXPECT_EQ(dlg.LayoutFolder(), "");  // "Select" without a click empties the caller's field
+  // "Select" without a click: accepted with an empty folder, which empties the caller's field.
+  dlg.btSelect->click();
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(dlg.LayoutFolder(), "");
+  dlg.show();
 
   dlg.ListBoxLayoutsClick(dlg.ListBoxLayouts->item(1));
   EXPECT_TRUE(dlg.ImagePreview->isVisibleTo(&dlg));

@@ -188,11 +188,17 @@ TEST(ListEditorForms, LayoutMapSelectsByFilterAndWritesTheMap) {
   EXPECT_TRUE(SelectedRows(dialog.ValueListEditor1).empty());
 }
 
+// As the studio runs it: a project open (its folder current) while the dialog is made and
+// used; the default folder "metadata" is the studio's, and the filters made are offered by
+// the game-list editor.
 TEST(ListEditorForms, IniConversionDialogConvertsTheSelectedFiles) {
   ListEditorFolders f("form_ini");
   WriteBytes(f.studio / "metadata/Genre.ini", "[Shooter]\r\ngalaga\r\n");
   WriteBytes(f.studio / "metadata/Other.ini", "[Maze]\r\npacman\r\n");
-  ombrix::fs::SetCurrentFolder(f.studio.Path());
+  std::filesystem::remove(f.studio / "Projects/Filters");
+  f.WriteScreen("Arcade.LIST.CFG", "ROMDIR=" + f.Roms() + "\r\nROMEXTENSION=zip\r\n");
+  f.AddRoms({"galaga.zip", "pacman.zip"});
+  ombrix::fs::SetCurrentFolder(f.Project());
   TInitConvertDialog dialog;
   RecordingPrompts prompts;
   dialog.SetPrompts(&prompts);
@@ -206,6 +212,15 @@ TEST(ListEditorForms, IniConversionDialogConvertsTheSelectedFiles) {
   EXPECT_EQ(ReadBytes(f.studio / "Projects/Filters/(Other)[Maze].fil"), "pacman\r\n");
   EXPECT_FALSE(std::filesystem::exists(f.studio / "Projects/Filters/(Genre)[Shooter].fil"));
   EXPECT_EQ(dialog.Gauge->Position(), 1u);
+
+  TGameListDlg games(f.studio.Path());
+  games.SetPrompts(&prompts);
+  games.Setup("Arcade.LIST.CFG", "Arcade", f.Project(), f.studio.Path());
+  games.ExcludeMode() = false;
+  games.show();
+  QStringList filters;
+  for (int i = 0; i < games.ComboBoxFilter->count(); ++i) filters << games.ComboBoxFilter->itemText(i);
+  EXPECT_EQ(filters, (QStringList{"(Other)[Maze]", "[No Filter]"}));
 }
 
 }  // namespace

@@ -70,18 +70,6 @@ std::string WaitForRecord(const std::string& record) {
   return text;
 }
 
-// PATH with `folder` first, for the test's lifetime.
-class PathFirst {
- public:
-  explicit PathFirst(const std::string& folder) : old_(std::getenv("PATH") ? std::getenv("PATH") : "") {
-    setenv("PATH", (folder + ":" + old_).c_str(), 1);
-  }
-  ~PathFirst() { setenv("PATH", old_.c_str(), 1); }
-
- private:
-  std::string old_;
-};
-
 TEST(CheckconfigDlg, ReportInItsColoursAndSaved) {
   ScratchFolder studio("form_check");
   WriteBytes(studio / "roms/pacman.zip", "");
@@ -204,7 +192,7 @@ TEST(ExceptionDlg, TypedAndChosenGamesWritten) {
   WriteBytes(project / "Mame.LIST.CFG", "GAMELIST=" + project / "RomList.txt" + "\r\n");
   WriteBytes(project / "RomList.txt", "pacman.zip\r\ngalaga.zip\r\n");
   TExceptionDlg dlg;
-  dlg.Setup("Mame.LIST.CFG", "Mame", project.Path());
+  dlg.Setup("Mame.LIST.CFG", "Mame", project.Path(), project.Path());
   dlg.show();
   ASSERT_EQ(dlg.ComboBoxListGame->count(), 2);
   EXPECT_EQ(dlg.ComboBoxListGame->itemText(0), QStringLiteral("galaga"));
@@ -287,6 +275,27 @@ TEST(StartupgameDlg, SelectsTheStoredGameAndWritesTheChoice) {
                                    "\r\nROMEXTENSION=zip\r\nSTARTGAME=pacman\r\nRUNGAMEATSTART=YES\r\nRANDOMSTART=YES\r\n");
 }
 
+// "Define a Start Up game" on a screen whose file is gone: the error, and the dialog closes
+// at once; its "Ok" writes nothing, so no stray screen file appears for the next rebuild.
+TEST(StartupgameDlg, AScreenWhoseFileIsGoneClosesAndWritesNothing) {
+  ScratchFolder studio("form_startup_gone");
+  std::filesystem::create_directories(studio / "Projects/Arcade");
+  RecordingPrompts prompts;
+  TStartupgamedlg dlg;
+  dlg.SetPrompts(&prompts);
+  dlg.Setup("Gone.LIST.CFG", studio / "Projects/Arcade", studio.Path());
+  dlg.show();
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  EXPECT_NE(prompts.errors[0].find("Gone.LIST.CFG"), std::string::npos) << prompts.errors[0];
+  QApplication::processEvents();
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(dlg.result(), QDialog::Rejected);
+  dlg.CheckBoxRunAtStart->setChecked(true);
+  dlg.btOk->click();
+  EXPECT_EQ(prompts.errors.size(), 2u);
+  EXPECT_TRUE(studio_test::NamesIn(studio / "Projects/Arcade").empty());
+}
+
 TEST(HelpDlgs, LocalPagesByLanguageAndTheDailyPageStampedOnceOpened) {
   ScratchFolder studio("form_help");
   WriteBytes(studio / "Projects/helps/English/index.html", "<html><body><p>Welcome</p></body></html>");
@@ -302,25 +311,23 @@ TEST(HelpDlgs, LocalPagesByLanguageAndTheDailyPageStampedOnceOpened) {
   help.ComboBoxLanguageChange();
   EXPECT_TRUE(help.WebBrowser->toPlainText().contains(QStringLiteral("Bienvenue")));
 
-  // The browser is a stand-in on PATH that records its arguments.
-  const std::string bin = studio / "bin";
-  std::filesystem::create_directories(bin);
-  std::filesystem::create_symlink(FAKE_EMULATOR_PATH, bin + "/xdg-open");
-  PathFirst path(bin);
-  const std::string record = studio / "opened.txt";
-  setenv("FAKE_EMU_OUT", record.c_str(), 1);
+  // The daily page: "Close" alone stamps nothing; its button stamps today and asks for the
+  // help pages, whose English start page it names.
   THelpOmbrixDlg daily;
   daily.SetStudioFolder(studio.Path());
   daily.show();
-  daily.btClose->click();  // nothing opened: not stamped
+  daily.btClose->click();
+  EXPECT_FALSE(daily.isVisible());
+  EXPECT_FALSE(daily.HelpChosen());
   EXPECT_FALSE(std::filesystem::exists(studio / "date.time"));
   daily.show();
-  EXPECT_EQ(daily.LabelAddress->text().toStdString(), kDailyHelpAddress);
+  EXPECT_EQ(daily.LabelAddress->text().toStdString(), studio / "Projects/helps/English/index.html");
   daily.btOpen->click();
-  daily.btClose->click();
-  EXPECT_EQ(ReadBytes(studio / "date.time"), TodayShortDate() + "\r\n");
-  EXPECT_NE(WaitForRecord(record).find("arg \"" + std::string(kDailyHelpAddress) + "\""), std::string::npos);
-  unsetenv("FAKE_EMU_OUT");
+  EXPECT_FALSE(daily.isVisible());
+  EXPECT_TRUE(daily.HelpChosen());
+  EXPECT_EQ(ReadBytes(studio / "date.time"), studio_test::SystemShortDate() + "\r\n");
+  daily.show();
+  EXPECT_FALSE(daily.HelpChosen());
 }
 
 // A studio folder with three plug-ins, one with a parameter file of every kind of key.

@@ -78,7 +78,7 @@ TEST(ExceptionCommands, GamesLinesAndTheScreensKey) {
   WriteBytes(project / "Mame.LIST.CFG", "GAMELIST=RomList.txt\r\n");
   WriteBytes(project / "RomList.txt", "pacman.zip\r\nGalaga.zip\r\nbomb.jack.7z\r\n");
   ExceptionCommands exceptions;
-  exceptions.Setup("Mame.LIST.CFG", "Mame", project.Path());
+  exceptions.Setup("Mame.LIST.CFG", "Mame", project.Path(), project.Path());
   exceptions.Show();
   EXPECT_EQ(exceptions.Games(), (Lines{"bomb.jack", "Galaga", "pacman"}));
   EXPECT_TRUE(exceptions.Lines().empty());
@@ -154,6 +154,10 @@ TEST(StartupGame, ShowsTheStoredGameAndWritesTheKeys) {
   EXPECT_TRUE(dialog.Roms().empty());
   dialog.Setup("Missing.LIST.CFG", studio / "Projects/Arcade", studio.Path());
   EXPECT_THROW(dialog.Show(), FileError);
+  EXPECT_FALSE(dialog.ScreenRead());
+  // "Ok" on a screen whose file is gone makes no stray screen file.
+  EXPECT_THROW(dialog.Save(true, false, std::nullopt), FileError);
+  EXPECT_FALSE(std::filesystem::exists(studio / "Projects/Arcade/Missing.LIST.CFG"));
 }
 
 TEST(HelpPages, LanguagesAndTheDayStamp) {
@@ -164,7 +168,12 @@ TEST(HelpPages, LanguagesAndTheDayStamp) {
   EXPECT_EQ(HelpLanguages(studio.Path()), (Lines{"English", "French"}));
   EXPECT_EQ(HelpPage("/s", "French"), "/s/projects/helps/French/index.html");
   StampDailyHelp(studio.Path());
-  EXPECT_EQ(ReadBytes(studio / "date.time"), TodayShortDate() + "\r\n");
+  const std::string today = studio_test::SystemShortDate();
+  ASSERT_FALSE(today.empty());
+  EXPECT_EQ(ReadBytes(studio / "date.time"), today + "\r\n");
+  EXPECT_FALSE(IsDailyHelpDue(studio.Path()));
+  WriteBytes(studio / "date.time", "01/01/01\r\n");  // another day
+  EXPECT_TRUE(IsDailyHelpDue(studio.Path()));
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ StudioMainFixture::StudioMainFixture(const std::string& name) : studio(name) {
   stdfs::create_directories(studio / "Projects");
   stdfs::copy(stdfs::path(OMBRIX_SOURCE_DIR) / "demo/Projects/icones", studio / "Projects/icones",
               stdfs::copy_options::recursive);
+  // The emulator's lists, as scripts/mame_lists leaves them (a new project takes them).
+  WriteBytes(studio / "metadata/fulllist.txt", "Name:     Description:\r\n");
+  WriteBytes(studio / "metadata/clonelist.txt", "");
 }
 
 void StudioMainFixture::Start(const std::string& programsFolder) {

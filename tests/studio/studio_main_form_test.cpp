@@ -15,10 +15,12 @@
 #include <QRadioButton>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 #include <filesystem>
 
+#include "studio/forms/help_dlgs.h"
 #include "studio/forms/layout_folder_dlg.h"
 #include "studio/forms/list_editor_widgets.h"
 #include "studio/forms/project_dialogs.h"
@@ -35,6 +37,7 @@ using C = ScreenCommand;
 using D = StudioDialog;
 using studio_test::ReadBytes;
 using studio_test::StudioMainFixture;
+using studio_test::SystemShortDate;
 using studio_test::WriteBytes;
 
 std::vector<std::string> FilesUnder(const std::string& folder) {
@@ -322,7 +325,7 @@ TEST(StudioMainForm, NewScreenAndNewLauncherAddTheirRows) {
 TEST(StudioMainForm, DailyHelpShowsAtStartOnlyWhenDue) {
   for (const bool stamped : {false, true}) {
     StudioMainFixture f(stamped ? "main_help_stamped" : "main_help_due");
-    if (stamped) WriteBytes(f.studio / "date.time", TodayShortDate() + "\r\n");
+    if (stamped) WriteBytes(f.studio / "date.time", SystemShortDate() + "\r\n");
     f.Start();
     f.Fake(D::DailyHelp);
     f.form->show();
@@ -374,6 +377,38 @@ TEST(StudioMainForm, AutostartEntryStartsTheFrontEndOnTheStudiosInstallation) {
 }  // namespace
 
 namespace {
+
+// At the first start of the day, the daily page's button opens the installation's English
+// help start page in the studio's help window and stamps the day: the next start shows no
+// daily page.
+TEST(StudioMainForm, TheDailyPagesButtonOpensTheEnglishHelpAndStampsTheDay) {
+  StudioMainFixture f("main_daily_help");
+  WriteBytes(f.studio / "Projects/helps/English/index.html", "<html><body><p>Welcome to the studio</p></body></html>");
+  f.Start();
+  InstallStudioDialogs(*f.form);
+  bool shown = false;
+  QTimer::singleShot(0, [&shown] {
+    auto* daily = qobject_cast<THelpOmbrixDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(daily, nullptr);
+    shown = true;
+    daily->btOpen->click();
+  });
+  f.form->show();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(ReadBytes(f.studio / "date.time"), SystemShortDate() + "\r\n");
+  THelpDlg* help = f.form->findChild<THelpDlg*>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_TRUE(help->WebBrowser->toPlainText().contains(QStringLiteral("Welcome to the studio")));
+  help->close();
+
+  StudioMainFixture again("main_daily_help_again");
+  stdfs::copy_file(f.studio / "date.time", again.studio / "date.time");
+  again.Start();
+  again.Fake(D::DailyHelp);
+  again.form->show();
+  EXPECT_TRUE(again.opened.empty());
+}
 
 TEST(StudioMainForm, InstalledDialogsOpenFromTheirEntries) {
   StudioMainFixture f("main_installed");

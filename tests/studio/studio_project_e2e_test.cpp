@@ -35,6 +35,8 @@ TEST(StudioProjectE2E, FrontEndShowsTheEntriesOfTheProjectsSelectionScreen) {
   const stdfs::path layout = stdfs::path(OMBRIX_SOURCE_DIR) / "demo/Projects/Layouts/default_selection";
   stdfs::create_directories(studio / "Projects/Layouts");
   stdfs::copy(layout, studio / "Projects/Layouts/default_selection", stdfs::copy_options::recursive);
+  WriteBytes(studio / "metadata/fulllist.txt", "Name:     Description:\r\n");
+  WriteBytes(studio / "metadata/clonelist.txt", "");
   RecordingPrompts prompts;
   StudioProject project(home, prompts);
   ASSERT_EQ(project.CreateProject("Arcade Hall"), NewProjectResult::Created);

@@ -159,6 +159,37 @@ TEST_F(Studio, NewProjectRefusesTakenAndUnsafeNamesAndWritesNothing) {
   EXPECT_FALSE(p.ProjectOpen());
 }
 
+// An installation whose emulator lists were never made: the new project's "FullList.Txt"
+// holds the header line the list editors read under, and a message names the missing
+// lists and how they are made.
+TEST_F(Studio, NewProjectWithoutTheInstallationsListsSaysSo) {
+  const struct {
+    const char* project;
+    const char* removed;
+    const char* fullList;
+    const char* says;
+  } cases[] = {
+      {"Bare", "metadata", "Name:     Description:\r\n",
+       "The installation has no metadata/fulllist.txt and no metadata/clonelist.txt: the new project's "
+       "FullList.Txt holds only its header line."},
+      {"Clones", "metadata/clonelist.txt", "Name:     Description:\npuckman   \"Puck Man (Japan set 1)\"\n",
+       "The installation has no metadata/clonelist.txt: the new project has no clonelist.Txt."},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    stdfs::remove_all(dir_ / c.removed);
+    RecordingPrompts prompts;
+    StudioProject p(Studio_(), prompts);
+    ASSERT_EQ(p.CreateProject(c.project), NewProjectResult::Created);
+    const std::string folder = p.ProjectFolder();
+    EXPECT_EQ(ReadBytes(folder + "/FullList.Txt"), c.fullList) << c.removed;
+    EXPECT_FALSE(stdfs::exists(folder + "/clonelist.Txt"));
+    ASSERT_EQ(prompts.messages.size(), 1u) << c.removed;
+    EXPECT_EQ(prompts.messages[0], std::string(c.says) + "\r\nThe emulator's lists are made by: scripts/mame_lists " +
+                                       Studio_());
+  }
+}
+
 TEST_F(Studio, NewScreenNameChecksAndTheRecordItTakes) {
   StudioProject p(Studio_(), prompts_);
   ASSERT_EQ(p.CreateProject("P"), NewProjectResult::Created);
@@ -244,6 +275,24 @@ TEST_F(Studio, OpenReportsMissingProjectFilesAndBadRecords) {
   }
   EXPECT_EQ(q.Screens()[0].Icon, 3);  // what was read before the bad record stays
   EXPECT_TRUE(q.Screens()[0].Active);
+}
+
+// Opening a project without "tree.sav" after another one: the tree of the one before is
+// gone, so neither its save nor an activation writes that tree into this project.
+TEST_F(Studio, OpeningAProjectWithoutTreeSavClearsTheTreeOfTheOneBefore) {
+  StudioProject p(Studio_(), prompts_);
+  MakeArcadeHall(p, Project("Arcade Hall"));
+  ASSERT_FALSE(p.Tree().Empty());
+  stdfs::create_directories(Project("Bare"));
+  WriteBytes(Project("Bare/Solo.LIST.CFG"), "ROMDIR=roms\r\n");
+  p.BeginOpenProject();
+  ASSERT_TRUE(p.OpenProject("Bare"));
+  EXPECT_TRUE(p.Tree().Empty());
+  p.SaveProject();
+  EXPECT_EQ(ReadBytes(Project("Bare/tree.sav")), "");
+  EXPECT_EQ(ReadBytes(Project("Bare/tree.data")), "");
+  EXPECT_FALSE(stdfs::exists(Project("Bare/Menu.SELECTOR.CFG.CONFLIST")));
+  EXPECT_EQ(ReadBytes(Project("Arcade Hall/tree.sav")), "Menu\r\n\tPuzzle\r\n\tMame\r\n");
 }
 
 TEST_F(Studio, OpenedTreeNodeWithoutScreenIsRemovedByResync) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <fstream>
 #include <random>
 #include <sstream>
+
+#include "platform/win/process.h"
 
 namespace studio_test {
 
@@ -40,6 +43,19 @@ std::vector<std::string> NamesIn(const std::string& folder) {
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::string SystemShortDate() {
+  const char* locale = std::setlocale(LC_TIME, nullptr);
+  ombrix::win::StartOptions options;
+  options.captureOutput = true;
+  options.environment = {{"LC_ALL", locale ? locale : "C"}};
+  ombrix::win::Process date;
+  if (!date.Start("date +%x", options)) return {};
+  std::string out = date.ReadOutput(256);
+  date.Wait();
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
 }
 
 bool RecordingPrompts::ConfirmOkCancel(const std::string& text) {

@@ -32,6 +32,10 @@ std::string ReadBytes(const std::string& path);  // empty when missing
 // The names of the entries of `folder` (files and folders), sorted.
 std::vector<std::string> NamesIn(const std::string& folder);
 
+// Today in the system's short date form, as `date +%x` prints it under this process's own
+// time locale (the form "date.time" must hold); empty when `date` cannot be run.
+std::string SystemShortDate();
+
 // Records what the model shows and answers from queues: confirmations (OK when the queue is
 // empty), overwrite questions (No when empty); `cancelCopyAt` cancels the progress there.
 class RecordingPrompts : public ombrix::studio::UserPrompts {

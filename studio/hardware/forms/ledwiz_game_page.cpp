@@ -200,7 +200,9 @@ void TLedWizDlg::btsavegamecfgClick() {
 void TLedWizDlg::btLoadGameClick() {
   const QString chosen = ChooseFile(this, {false, QStringLiteral("Game List (*.GAMELIST)"), false});
   if (chosen.isEmpty()) return;
-  FillGameList(GameListFromUserList(studio::ReadKeyLines(studio::PathBytes(chosen))));
+  std::vector<std::string> lines;
+  if (!studio::RunGuarded(*prompts_, [&] { lines = studio::ReadKeyLines(studio::PathBytes(chosen)); })) return;
+  FillGameList(GameListFromUserList(lines));
 }
 
 void TLedWizDlg::CheckBoxRomToTitleClick() { ShowGameTitles(); }

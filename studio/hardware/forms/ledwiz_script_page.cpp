@@ -243,7 +243,8 @@ void TLedWizDlg::TabSheet5Show() {
 void TLedWizDlg::btLoadAnimClick() {
   const QString chosen = ChooseFile(this, {false, kSequenceFilter, false});
   if (chosen.isEmpty()) return;
-  const std::vector<std::string> lines = studio::ReadKeyLines(studio::PathBytes(chosen));
+  std::vector<std::string> lines;
+  if (!studio::RunGuarded(*prompts_, [&] { lines = studio::ReadKeyLines(studio::PathBytes(chosen)); })) return;
   SetScriptLines(lines);
   SetMemoLines(MemoEditor, lines);
 }
