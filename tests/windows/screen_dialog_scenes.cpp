@@ -138,7 +138,7 @@ OMBRIX_WINDOW_SCENE(studio_exceptions) {
   WriteBytes(project / "Mame.LIST.CFG.Exception",
              "sf2=/usr/games/mame -joystick_deadzone 0.1 sf2\r\ntron=/usr/games/mame -mouse tron\r\n");
   auto* dlg = new TExceptionDlg;
-  dlg->Setup("Mame.LIST.CFG", "Mame", project.string());
+  dlg->Setup("Mame.LIST.CFG", "Mame", project.string(), scratch.string());
   QTimer::singleShot(0, dlg, [dlg] {
     dlg->ComboBoxListGame->setCurrentIndex(dlg->ComboBoxListGame->findText(QStringLiteral("robotron")));
     dlg->EditCmdLine->setText(QStringLiteral("/usr/games/mame -joystick_map robotron_twin robotron"));
