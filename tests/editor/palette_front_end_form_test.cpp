@@ -1,7 +1,7 @@
 // Fonts and texts of the tools palette, saved by the editor and drawn by the real front end
 // (headless): a row added before Apply keeps its font, the canvas draws a text object in the
-// face the front end draws, never in a style the layout does not hold, and a UTF-8 text left
-// untouched is drawn as before.
+// face the front end draws, never in a style the layout does not hold, a face named with an
+// accent is found by both, and a UTF-8 text left untouched is drawn as before.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -225,6 +225,54 @@ TEST(PaletteFrontEnd, AnUntouchedUtf8ScrollTextIsDrawnAsBefore) {
   ASSERT_TRUE(after.has_value());
   EXPECT_EQ(whiteColumns(*after), whiteColumns(*before));
   EXPECT_TRUE(after->pixels == before->pixels);
+}
+
+// A face whose name holds an accent ("Café Sans", here a name of DejaVu Serif for both
+// programs): the canvas finds it when the layout names it in UTF-8, and a face picked by that
+// name in the font dialog is saved so that the front end finds it too; both draw the list as
+// they draw it in DejaVu Serif.
+TEST(PaletteFrontEnd, AFaceNamedWithAnAccentIsFoundByTheCanvasAndTheFrontEnd) {
+  const std::string cafe = "caf\xC3\xA9 sans";
+  struct Substitution {
+    explicit Substitution(const QString& face) : face(face) { QFont::insertSubstitution(face, QStringLiteral("DejaVu Serif")); }
+    ~Substitution() { QFont::removeSubstitutions(face); }
+    QString face;
+  } substitution(QString::fromUtf8(cafe));
+  ListScreenInstallation install("accented_face", [](LayoutDocument& layout) { ShowTextList(layout, "DejaVu Serif"); });
+  e2e::WriteFile(install.home, "fonts.conf",
+                 "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n"
+                 "<include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                 "<alias binding=\"strong\"><family>" + cafe +
+                     "</family><prefer><family>DejaVu Serif</family></prefer></alias>\n</fontconfig>\n");
+  const std::map<std::string, std::string> fonts{{"FONTCONFIG_FILE", install.home + "/fonts.conf"}};
+  const QRect list(20, 20, 400, 440);
+  const auto canvasOfList = [&] {
+    EditorWindow w(QStringList{QString::fromStdString(install.LayoutPath())});
+    return w->base->Picture().copy(list);
+  };
+  const QImage serifCanvas = canvasOfList();
+  install.Write([&](LayoutDocument& layout) { ShowTextList(layout, cafe); });
+  EXPECT_TRUE(canvasOfList() == serifCanvas);
+
+  // A face picked in the dialog: the canvas, and the front end's frame once saved.
+  const auto picked = [&](const QString& face) {
+    install.Write([](LayoutDocument& layout) { ShowTextList(layout, "Arial"); });
+    EditorWindow w(QStringList{QString::fromStdString(install.LayoutPath())});
+    w->SelectObject(kListTxt);
+    w->Palette->PageControl->setCurrentIndex(kPageFont);
+    QFont font(face);
+    font.setPointSize(18);
+    w.prompts().fonts = {font};
+    w->Palette->btChangeFont->click();
+    const QImage canvas = w->base->Picture().copy(list);
+    w->Save1Click();
+    return std::make_pair(canvas, install.Frame(fonts));
+  };
+  const auto serif = picked(QStringLiteral("DejaVu Serif"));
+  const auto accented = picked(QStringLiteral(u"Caf\u00E9 Sans"));
+  ASSERT_TRUE(serif.second.has_value() && accented.second.has_value());
+  EXPECT_TRUE(accented.first == serif.first);
+  EXPECT_TRUE(accented.second->pixels == serif.second->pixels);
 }
 
 }  // namespace
