@@ -4,13 +4,16 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include "common/win_text.h"
+
 namespace ombrix {
 
-QString DisplayText(const std::string& text) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+QString DisplayText(std::string_view text) {
   const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
-  const QString decoded = utf8(bytes);
-  if (!utf8.hasError()) return decoded;
+  if (IsUtf8Text(text)) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    return utf8(bytes);
+  }
   QStringDecoder cp1252("windows-1252");
   if (cp1252.isValid()) return cp1252(bytes);
   return QString::fromLatin1(bytes);
@@ -23,6 +26,16 @@ std::string FileText(const QString& text) {
     if (!cp1252.hasError()) return bytes.toStdString();
   }
   return text.toUtf8().toStdString();
+}
+
+std::string FileTextLike(const QString& text, std::string_view stored) {
+  if (text == DisplayText(stored)) return std::string(stored);
+  return IsUtf8Text(stored) ? text.toUtf8().toStdString() : FileText(text);
+}
+
+std::string SystemNameText(const QString& name, std::string_view stored) {
+  if (name == DisplayText(stored)) return std::string(stored);
+  return name.toUtf8().toStdString();
 }
 
 }  // namespace ombrix

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "common/face_aliases.h"
+#include "common/qt/file_text.h"
 #include "common/win_text.h"
 #include "editor/model/canvas_geometry.h"
 #include "editor/model/editor_error.h"
@@ -29,8 +30,6 @@ QRgb RgbOf(int32_t colorRef) {
   return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
-QString Shown(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
-
 // Text is drawn without smoothing, pixel for pixel as the canvas of a form draws it.
 QFont PlainFont(const QString& face, int pixelHeight) {
   QFont font(face);
@@ -42,7 +41,7 @@ QFont PlainFont(const QString& face, int pixelHeight) {
 // A text object's font as the front end draws it: the plain face. `fontStyle` is the
 // editor's alone (never saved), so a bold or italic choice is not drawn here either.
 QFont MakeFont(const std::string& face, int pixelHeight) {
-  QFont font = LayoutFont(Shown(face), 0);
+  QFont font = LayoutFont(DisplayText(face), 0);
   if (pixelHeight > 0) font.setPixelSize(pixelHeight);
   font.setStyleStrategy(QFont::NoAntialias);
   return font;
@@ -146,7 +145,7 @@ int PixelsOfPoints(int points) { return (points * 96 + 36) / 72; }
 QFont LayoutFont(const QString& face, uint8_t style) {
   QFont font(face.isEmpty() ? QStringLiteral("Arial") : face);
   // A missing face that the front end draws in a stand-in is drawn in it here too.
-  const QByteArray name = face.toLatin1();
+  const QByteArray name = face.toUtf8();
   const std::string_view standIn =
       ombrix::StandInForMissingFace(std::string_view(name.constData(), std::size_t(name.size())));
   if (!standIn.empty()) font.setFamilies({face, QString::fromLatin1(standIn.data(), qsizetype(standIn.size()))});
@@ -228,7 +227,7 @@ void TObjectPainter::DrawPictureNotice(const TLayoutObject& object, const ItemRe
           << QStringLiteral("Ombrix will display this picture correctly.")
           << QStringLiteral("Therefore ,you can edit the layout freely.");
   } else {
-    lines << Shown(object.name) + QStringLiteral(":Picture not defined.")
+    lines << DisplayText(object.name) + QStringLiteral(":Picture not defined.")
           << QStringLiteral("so no visible in the Editor.") << QStringLiteral("Go to Images Menu to define.");
   }
   const QFont font = PlainFont(QStringLiteral("Arial"), PixelsOfPoints(12));
@@ -290,7 +289,7 @@ void TObjectPainter::DrawSelectionPicture(const TLayoutObject& object, const std
   if (!fs::FileExists(file)) {
     painter_.fillRect(ToQRect(r), FromColorRef(kSelectionNotice));
     DrawTextLines(r.left + 10, r.top,
-                  {Shown(object.name) + QStringLiteral(": Selection Picture not defined"),
+                  {DisplayText(object.name) + QStringLiteral(": Selection Picture not defined"),
                    QStringLiteral("Go to Images Menu to define.")},
                   PlainFont(QStringLiteral("Arial"), PixelsOfPoints(10)), Qt::yellow,
                   {0, 0, canvas_.width(), canvas_.height()});
@@ -381,7 +380,7 @@ void TObjectPainter::DrawZoneFrame(const TLayoutObject& object, const ItemRect& 
   pen.setStyle(Qt::DashDotLine);
   pen.setWidth(1);
   DrawOutline(rect, pen);
-  DrawLabel(rect, Shown(object.name), Qt::red);
+  DrawLabel(rect, DisplayText(object.name), Qt::red);
 }
 
 void TObjectPainter::DrawSourceFrame(const TLayoutObject& object, const ItemRect& rect) {
@@ -390,7 +389,7 @@ void TObjectPainter::DrawSourceFrame(const TLayoutObject& object, const ItemRect
   pen.setStyle(Qt::DashDotLine);
   pen.setWidth(1);
   DrawOutline(rect, pen);
-  DrawLabel(rect, QStringLiteral("source ") + Shown(object.name), lightBlue);
+  DrawLabel(rect, QStringLiteral("source ") + DisplayText(object.name), lightBlue);
 }
 
 void TObjectPainter::DrawXorFrame(const ItemRect& r) {

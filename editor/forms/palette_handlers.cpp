@@ -14,6 +14,7 @@
 #include <QTabWidget>
 
 #include "common/path_text.h"
+#include "common/qt/file_text.h"
 #include "common/win_text.h"
 #include "editor/forms/editor_main.h"
 #include "editor/forms/layout_painter.h"
@@ -25,6 +26,8 @@
 #include "platform/fs/fs.h"
 
 using namespace ombrix::editor;
+using ombrix::FileTextLike;
+using ombrix::SystemNameText;
 using ombrix::ToLower1252;
 
 namespace {
@@ -32,6 +35,19 @@ namespace {
 const LayoutKey& KeyOf(std::string_view name) { return *FindLayoutKey(ToLower1252(name)); }
 
 std::string TextOf(const QLineEdit* edit) { return FileText(edit->text()); }
+
+// A box filled from a text key: the stored bytes while the box still shows them, an edit in
+// the stored value's encoding (the front end finds names and draws bitmap fonts by bytes).
+std::string TextOf(const QLineEdit* edit, const std::string& stored) { return FileTextLike(edit->text(), stored); }
+
+// The row positions' memo: one stored line, written back as is while the memo shows it.
+std::vector<std::string> LinesOf(const QPlainTextEdit* memo, const std::string& stored) {
+  const QString text = memo->toPlainText();
+  if (text == DisplayText(stored)) return {stored};
+  std::vector<std::string> lines;
+  for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(FileTextLike(line, stored));
+  return lines;
+}
 
 }  // namespace
 
@@ -86,20 +102,18 @@ void TPalette::BitBtn1Click() {
   v.y = TextOf(EditY);
   v.w = TextOf(EditW);
   v.h = TextOf(EditH);
-  v.text = TextOf(EditText);
+  v.text = TextOf(EditText, object->text);
   v.selectionpos = SpinEditSelectionPos->value();
   v.fixselection = CheckBoxFixSelection->isChecked();
   v.offset = SpinEditSpace->value();
   v.includeoffset = CheckBoxIncludeOffset->isChecked();
   v.includehorizontaloffset = CheckBoxIncludeHoffset->isChecked();
   v.selectionforeground = CheckBoxSelectionForeGround->isChecked();
-  v.dynamicoffset = TextOf(EditDynamicOffset);
+  v.dynamicoffset = TextOf(EditDynamicOffset, object->dynamicoffset);
   v.useimagemask = CheckBoxUseImageMask->isChecked();
   v.gradualmask = CheckBoxGradualMask->isChecked();
   v.useselectionmask = CheckBoxUseSelectionMask->isChecked();
-  for (const QString& line : MemoListItemPosition->toPlainText().split(QLatin1Char('\n'))) {
-    v.positionLines.push_back(FileText(line));
-  }
+  v.positionLines = LinesOf(MemoListItemPosition, object->listitemspositions);
   v.listfreemode = RadioFreeMode->isChecked();
   v.speed = SpinEditSpeed->value();
   v.scroll = ComboBoxScroll->currentIndex();
@@ -118,7 +132,7 @@ void TPalette::btApplyScrolltextClick() {
   object->bitmapfontwitdth = SpinEditFontWidth->value();
   object->bitmapfontheight = SpinEditFontHeight->value();
   object->txtscrollspeed = SpinEditScrollSpeed->value();
-  object->defaultext = TextOf(EditScrollText);
+  object->defaultext = TextOf(EditScrollText, object->defaultext);
 }
 
 void TPalette::BtReflectionApplyClick() {
@@ -174,7 +188,8 @@ void TPalette::btChangeFontClick() {
   if (font.points > 0) dialog.setPointSize(font.points);
   if (!editor_->Prompts().ChooseFont(dialog)) return;
   // The dialog gives a size in points; the height in pixels is that size on the canvas.
-  font.face = FileText(FaceName(dialog.family()));
+  // A face from the system's list is named in UTF-8, as fontconfig finds it.
+  font.face = SystemNameText(FaceName(dialog.family()), font.face);
   font.points = dialog.pointSize() > 0 ? dialog.pointSize() : dialog.pixelSize() * 72 / 96;
   font.pixels = dialog.pixelSize() > 0 ? dialog.pixelSize() : PixelsOfPoints(font.points);
   font.style = uint8_t((dialog.bold() ? kBold : 0) | (dialog.italic() ? kItalic : 0) |

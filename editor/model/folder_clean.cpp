@@ -42,8 +42,9 @@ std::vector<std::string> CleanCandidates(std::string_view folder, const std::vec
 
 std::vector<PictureToOptimise> PicturesToOptimise(const std::array<TLayoutObject, kObjectCount>& objects,
                                                   std::string_view folder) {
-  // Every size a picture is needed at, by lower-cased name; a scroll text's font counts as
-  // a size no other object has.
+  // Every size a picture is needed at, by the file its name finds (names match without
+  // regard to case under either folding, so one file may have several names); a scroll
+  // text's font counts as a size no other object has.
   struct Use {
     int32_t width, height;
     bool conflicting = false;
@@ -52,7 +53,7 @@ std::vector<PictureToOptimise> PicturesToOptimise(const std::array<TLayoutObject
   std::map<std::string, Use> uses;
   for (const TLayoutObject& object : objects) {
     if (object.imagefilename.empty()) continue;
-    const std::string key = ToLower1252(object.imagefilename);
+    const std::string key = FolderFilePath(folder, object.imagefilename);
     const auto [it, first] = uses.try_emplace(key, Use{object.width, object.height});
     if (IsScrollText(object) || (!first && (it->second.width != object.width || it->second.height != object.height))) {
       it->second.conflicting = true;
@@ -62,7 +63,7 @@ std::vector<PictureToOptimise> PicturesToOptimise(const std::array<TLayoutObject
   for (const TLayoutObject& object : objects) {
     if (IsScrollText(object) || object.imagefilename.empty()) continue;
     if (object.width < 1 || object.height < 1) continue;
-    Use& use = uses.at(ToLower1252(object.imagefilename));
+    Use& use = uses.at(FolderFilePath(folder, object.imagefilename));
     if (use.conflicting || use.taken || !FolderHasFile(folder, object.imagefilename)) continue;
     use.taken = true;
     pictures.push_back({object.imagefilename, object.width, object.height});

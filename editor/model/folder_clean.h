@@ -32,7 +32,9 @@ struct PictureToOptimise {
 };
 
 // The pictures of the objects in kind order, each once: the `imagefilename` of every object
-// but the scroll texts (their picture is a bitmap font) that names a file of `folder`.
+// but the scroll texts (their picture is a bitmap font) that names a file of `folder`. Names
+// that find the same file (`platform/fs` matches names without regard to case under
+// either folding) are one picture.
 // A picture that another object needs at another size (or as a scroll text's font) is left
 // out, and so is an object without pixels (width or height below 1).
 std::vector<PictureToOptimise> PicturesToOptimise(const std::array<TLayoutObject, kObjectCount>& objects,

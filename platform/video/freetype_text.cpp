@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/win_text.h"
 #include "platform/video/font_faces.h"
 #include "platform/video/text.h"
 
@@ -88,24 +89,6 @@ std::size_t Utf8SequenceAt(std::string_view text, std::size_t i, uint32_t* code)
   if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
   *code = value;
   return length;
-}
-
-// Shown as UTF-8 when every byte above 0x7F belongs to a well-formed UTF-8 sequence and
-// there is at least one (file names and emulator lists are UTF-8); as Windows-1252 otherwise.
-bool IsUtf8Text(std::string_view text) {
-  bool multiByte = false;
-  for (std::size_t i = 0; i < text.size();) {
-    if (static_cast<unsigned char>(text[i]) < 0x80) {
-      ++i;
-      continue;
-    }
-    uint32_t code = 0;
-    const std::size_t length = Utf8SequenceAt(text, i, &code);
-    if (length == 0) return false;
-    multiByte = true;
-    i += length;
-  }
-  return multiByte;
 }
 
 // The character at text[i] and the number of bytes it takes.

@@ -106,6 +106,42 @@ TEST(PictureOptimisation, EachPictureOnceAtTheSizeOfEveryObjectUsingIt) {
   EXPECT_EQ(PicturesToOptimise(layout.Objects(), folder.path()).front().file, "bg.png");
 }
 
+// A picture named in two forms that find the same file ("Fond_Écran.png" on disk, in UTF-8):
+// needed at two sizes it is left alone, at one size shrunk once; names of two files stay two.
+TEST(PictureOptimisation, NamesThatFindOneFileAreOnePicture) {
+  const std::string onDisk = "Fond_\xC3\x89" "cran.png";
+  const struct {
+    const char* name;
+    std::string first, second;
+    int secondWidth;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"UTF-8 in two cases, two sizes", onDisk, "fond_\xC3\xA9" "cran.png", 60, {}},
+      {"UTF-8 and its Windows-1252 lower case, two sizes", "fond_\xE3\x89" "cran.png", onDisk, 60, {}},
+      {"lower case and Windows-1252 lower case, two sizes", "fond_\xE3\x89" "cran.png", "fond_\xC3\xA9" "cran.png", 60, {}},
+      {"UTF-8 in two cases, one size", onDisk, "FOND_\xC3\x89" "CRAN.PNG", 50, {onDisk + " 50x40"}},
+      {"two files", onDisk, "other.png", 60, {onDisk + " 50x40", "other.png 60x40"}},
+  };
+  ScratchFolder folder("optimise names");
+  folder.Write(onDisk, "x");
+  folder.Write("other.png", "x");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LayoutDocument layout;
+    layout.CreateDefaultObjects();
+    layout.Object(kImage1).imagefilename = c.first;
+    layout.Object(kImage1 + 1).imagefilename = c.second;
+    for (int kind : {int(kImage1), kImage1 + 1}) layout.Object(kind).height = 40;
+    layout.Object(kImage1).width = 50;
+    layout.Object(kImage1 + 1).width = c.secondWidth;
+    std::vector<std::string> files;
+    for (const PictureToOptimise& p : PicturesToOptimise(layout.Objects(), folder.path())) {
+      files.push_back(p.file + " " + std::to_string(p.width) + "x" + std::to_string(p.height));
+    }
+    EXPECT_EQ(files, c.expected);
+  }
+}
+
 TEST(ScriptSections, HeadersAnywhereInALineStartASection) {
   const std::vector<std::string> script = {
       "' comment before every section",

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "editor/forms/palette.h"
 #include "tests/editor/palette_form_fixture.h"
@@ -289,6 +290,77 @@ TEST(PaletteApply, ColoursTheUserDidNotTouchStayAsStored) {
     EXPECT_EQ(ChangedLines(pw.original, SavedLines(*pw)), std::vector<std::string>{});
     EXPECT_EQ(pw.object(kListTxt).sel_font_color, colour);
     EXPECT_TRUE(pw.w.prompts().errors.empty());
+  }
+}
+
+// Texts through the palette's Apply buttons and the font dialog, as saved bytes: a value the
+// user did not edit keeps its bytes (UTF-8 or Windows-1252), an edit takes the stored value's
+// encoding, and a face picked from the system's list is named in UTF-8, as fontconfig (and
+// so the front end) finds it.
+TEST(PaletteApply, TextsKeepTheirBytesAndEditsTheirEncoding) {
+  const std::string utf8Name = "fond_\xC3\xA9" "cran.png", name1252 = "fond_\xE9" "cran.png";
+  const struct {
+    const char* name;
+    int kind;
+    std::string TLayoutObject::*key;
+    const char* line;   // the saved line's key
+    std::string stored;
+    std::optional<QString> typed;  // nothing: Apply without an edit
+    std::string saved;
+  } cases[] = {
+      {"UTF-8 untouched", kCustom1, &TLayoutObject::text, "custom1_text", utf8Name, {}, utf8Name},
+      {"Windows-1252 untouched", kCustom1, &TLayoutObject::text, "custom1_text", name1252, {}, name1252},
+      {"a byte without a character", kCustom1, &TLayoutObject::text, "custom1_text", "caf\xE9\x81", {}, "caf\xE9\x81"},
+      {"UTF-8 edited", kCustom1, &TLayoutObject::text, "custom1_text", utf8Name, QStringLiteral(u"fond_\u00E9t\u00E9.png"),
+       "fond_\xC3\xA9t\xC3\xA9.png"},
+      {"Windows-1252 edited", kCustom1, &TLayoutObject::text, "custom1_text", name1252, QStringLiteral(u"\u00E9t\u00E9"),
+       "\xE9t\xE9"},
+      {"ASCII edited", kCustom1, &TLayoutObject::text, "custom1_text", "plain", QStringLiteral(u"\u00E9t\u00E9"), "\xE9t\xE9"},
+      {"scroll text UTF-8 untouched", kScrollText1, &TLayoutObject::defaultext, "scrolltext1_defaultext",
+       "\xC3\xA9t\xC3\xA9", {}, "\xC3\xA9t\xC3\xA9"},
+      {"scroll text UTF-8 edited", kScrollText1, &TLayoutObject::defaultext, "scrolltext1_defaultext",
+       "\xC3\xA9t\xC3\xA9", QStringLiteral(u"\u00E7a"), "\xC3\xA7" "a"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PaletteWindow pw([&](LayoutDocument& layout) {
+      TLayoutObject& o = layout.Object(c.kind);
+      o.visible = true;
+      o.*c.key = c.stored;
+    });
+    ASSERT_EQ(pw.object(c.kind).*c.key, c.stored);  // the load keeps these lower-case values
+    TPalette& p = pw.palette();
+    (*pw).SelectObject(c.kind);
+    QLineEdit* edit = c.kind == kScrollText1 ? p.EditScrollText : p.EditText;
+    if (c.typed) edit->setText(*c.typed);
+    p.btApply->click();
+    if (c.kind == kScrollText1) p.btApplyScrolltext->click();
+    const std::vector<std::string> changed = ChangedLines(pw.original, SavedLines(*pw));
+    EXPECT_EQ(changed, c.typed ? std::vector<std::string>{std::string(c.line) + "=" + c.saved}
+                               : std::vector<std::string>{});
+  }
+
+  const struct {
+    const char* name;
+    std::string stored;
+    QString picked;
+    std::string saved;
+  } faces[] = {
+      {"a face picked", "arial", QStringLiteral(u"Caf\u00E9 Sans"), "Caf\xC3\xA9 Sans"},
+      {"the same face again (Windows-1252)", "caf\xE9", QStringLiteral(u"caf\u00E9"), "caf\xE9"},
+      {"the same face again (UTF-8)", "caf\xC3\xA9", QStringLiteral(u"caf\u00E9"), "caf\xC3\xA9"},
+  };
+  for (const auto& c : faces) {
+    SCOPED_TRACE(c.name);
+    PaletteWindow pw([&](LayoutDocument& layout) { layout.Object(kInfo).fontname = c.stored; });
+    TPalette& p = pw.palette();
+    (*pw).SelectObject(kInfo);
+    p.PageControl->setCurrentIndex(kPageFont);
+    QFont picked(c.picked);
+    picked.setPointSize(12);
+    pw.w.prompts().fonts = {picked};
+    p.btChangeFont->click();
+    EXPECT_EQ(pw.object(kInfo).fontname, c.saved);
   }
 }
 
