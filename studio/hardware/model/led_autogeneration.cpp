@@ -69,7 +69,7 @@ class FolderNames {
   std::unordered_map<std::string, std::string> names_;
 };
 
-// Writes the file `target` (a path through no link, see WriteTarget) whole through a
+// Writes the file `target` (a link's final target, see WriteTarget) whole through a
 // temporary file beside it renamed over it; false with errno set when a step fails (nothing
 // is left behind). The many files of one generation are not flushed to the disk one by one,
 // which is why this is not WriteFileAtomically.
