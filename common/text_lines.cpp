@@ -83,11 +83,6 @@ std::string JoinTextLines(const std::vector<std::string>& lines) {
   return out;
 }
 
-namespace {
-
-// The file a write of `path` must replace: `path` itself, or, through a chain of symbolic
-// links, the last link's target (a relative target taken from its link's folder), so that
-// the link stays a link. A chain longer than the system follows stops there.
 std::string WriteTarget(const std::string& path) {
   std::string target = path;
   for (int hop = 0; hop < 40; ++hop) {
@@ -105,8 +100,6 @@ std::string WriteTarget(const std::string& path) {
   }
   return target;
 }
-
-}  // namespace
 
 bool WriteFileAtomically(const std::string& linkOrPath, std::string_view bytes) {
   const std::string path = WriteTarget(linkOrPath);

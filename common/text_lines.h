@@ -49,6 +49,11 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 // Joins lines, each followed by CR LF.
 std::string JoinTextLines(const std::vector<std::string>& lines);
 
+// The file a write of `path` must replace: `path` itself, or, through a chain of symbolic
+// links, the last link's target (a relative target taken from its link's folder), so that
+// the link stays a link. A chain longer than the system follows stops there.
+std::string WriteTarget(const std::string& path);
+
 // Writes `bytes` whole to a temporary file in the same folder and renames it over `path`,
 // so a reader never sees a torn file. A `path` that is a symbolic link (or a chain of them)
 // is written through: the temporary file goes beside the link's final target and replaces

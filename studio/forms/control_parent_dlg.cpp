@@ -49,7 +49,12 @@ void TControlParentDlg::Setup(const std::string& screenFile, const std::string&,
 }
 
 void TControlParentDlg::FormShow() {
-  const ParentalControl state = ReadParentalControl(screenPath_);
+  ParentalControl state;
+  // An ".access" file that cannot be read: its error, and the dialog closes without writing.
+  if (!RunGuarded(Prompts(), [&] { state = ReadParentalControl(screenPath_); })) {
+    QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    return;
+  }
   CheckBoxEnabled->setChecked(state.enabled);
   code_ = state.code;
   ShowCode();

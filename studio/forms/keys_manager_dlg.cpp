@@ -136,7 +136,12 @@ TControlDlg::TControlDlg(QWidget* parent) : ListEditorDialog(parent) {
 
 void TControlDlg::FormShow() {
   capture_->SetActive(false);
-  const bool exists = keys_.Open(StudioFolder);
+  bool exists = false;
+  // A key file that cannot be read: its error, and the dialog closes without writing.
+  if (!RunGuarded(Prompts(), [&] { exists = keys_.Open(StudioFolder); })) {
+    QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    return;
+  }
   FillGrid();
   ValueListEditor1->setEnabled(exists);
   Label7->setText(Latin1(exists ? kDoubleClickHint : kFirstUsageHint));

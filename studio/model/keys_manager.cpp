@@ -4,7 +4,6 @@
 #include "common/key_value_lines.h"
 #include "common/path_text.h"
 #include "common/virtual_keys.h"
-#include "platform/fs/fs.h"
 #include "studio/model/key_value_file.h"
 
 namespace ombrix::studio {
@@ -51,17 +50,18 @@ std::string KeyBindingsFile(std::string_view studioFolder) { return JoinPathText
 
 bool KeysManager::Open(std::string_view studioFolder) {
   file_ = KeyBindingsFile(studioFolder);
-  fileExists_ = fs::FileExists(file_);
   rows_.clear();
+  capturing_ = complete_ = false;
+  step_ = 0;
+  codes_.fill(0);
+  // A file that is there but cannot be read is not a first usage: it raises.
+  fileExists_ = KeyFileExists(file_);
   if (fileExists_)
     for (std::string& line : ReadKeyLines(file_)) {
       const KeyValueView kv = SplitAtEquals(line);
       const bool hasValue = line.find('=') != std::string::npos;
       rows_.push_back({std::string(kv.key), hasValue ? std::string(kv.value) : std::string(), line, false});
     }
-  capturing_ = complete_ = false;
-  step_ = 0;
-  codes_.fill(0);
   return fileExists_;
 }
 

@@ -42,7 +42,8 @@ class KeysManager {
   };
 
   // Opening: the rows of the key file when it exists (true), none otherwise; the old method
-  // reset.
+  // reset. A file that is there but cannot be read (no right to read it, a folder in its
+  // place) raises FileError ("Cannot open file "PATH". REASON") and leaves no rows.
   bool Open(std::string_view studioFolder);
   bool FileExists() const { return fileExists_; }
 

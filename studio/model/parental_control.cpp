@@ -14,7 +14,7 @@ std::string ParentalControlFile(std::string_view screenPath) { return std::strin
 ParentalControl ReadParentalControl(std::string_view screenPath) {
   const std::string file = ParentalControlFile(screenPath);
   ParentalControl state;
-  if (!fs::FileExists(file)) return state;
+  if (!KeyFileExists(file)) return state;
   state.enabled = true;
   const KeyLines lines = ReadKeyLines(file);
   if (!lines.empty()) state.code = lines.front();

@@ -19,7 +19,8 @@ struct ParentalControl {
 // The ".access" file of a screen file's full path.
 std::string ParentalControlFile(std::string_view screenPath);
 
-// The state shown when the dialog opens.
+// The state shown when the dialog opens. A file that is there but cannot be read (no right
+// to read it, a folder in its place) raises FileError ("Cannot open file "PATH". REASON").
 ParentalControl ReadParentalControl(std::string_view screenPath);
 
 // "Ok": enabled writes the file anew with the one line `code` (CR LF after it); disabled

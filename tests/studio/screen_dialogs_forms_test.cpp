@@ -18,7 +18,11 @@
 #include <QTimer>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <thread>
+
+#include <unistd.h>
 
 #include "platform/fs/fs.h"
 #include "studio/forms/attach_plugin_dlg.h"
@@ -559,6 +563,62 @@ TEST(ControlDlg, NewMethodAssignsAPressedKeyWithTheDuplicateWarning) {
   dlg.Button4->click();
   EXPECT_EQ(ReadBytes(studio / "Ombrixfe.key"), "UP=0\r\nDOWN=38\r\nF11=122\r\n");
 }
+
+// A key file or ".access" file that is there but cannot be read: the dialog shows the error
+// with the file's name and reason, closes and writes nothing. A folder in the file's place
+// fails for root too; a file without read rights fails for other users only.
+class UnreadableDialogFiles : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(UnreadableDialogFiles, KeysManagerAndParentalControlShowTheErrorAndClose) {
+  const bool folder = std::string(GetParam()) == "folder";
+  if (!folder && ::geteuid() == 0) GTEST_SKIP() << "root reads a file without read rights; the folder case covers root";
+  ScratchFolder dir("form_unreadable");
+  struct Case {
+    const char* name;
+    std::string inPlace;  // where the file is looked for
+    std::string named;    // the file as the message names it
+    std::function<ListEditorDialog*(RecordingPrompts&)> make;
+  } cases[] = {
+      {"keys manager", dir / "Ombrixfe.key", dir / "OmbrixFe.key",
+       [&](RecordingPrompts& prompts) {
+         auto* dlg = new TControlDlg;
+         dlg->SetPrompts(&prompts);
+         dlg->StudioFolder = dir.Path();
+         return dlg;
+       }},
+      {"parental control", dir / "Kids.LIST.CFG.access", dir / "Kids.LIST.CFG.access",
+       [&](RecordingPrompts& prompts) {
+         auto* dlg = new TControlParentDlg;
+         dlg->SetPrompts(&prompts);
+         dlg->Setup("Kids.LIST.CFG", "Kids", dir.Path(), dir.Path());
+         return dlg;
+       }},
+  };
+  namespace fs = std::filesystem;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string kept = folder ? c.inPlace + "/inside" : c.inPlace;
+    if (folder) fs::create_directories(c.inPlace);
+    WriteBytes(kept, "UP=38\r\n");
+    if (!folder) fs::permissions(c.inPlace, fs::perms::none);
+    RecordingPrompts prompts;
+    std::unique_ptr<ListEditorDialog> dlg(c.make(prompts));
+    dlg->show();
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.errors, (std::vector<std::string>{"Cannot open file \"" + c.named + "\". " +
+                                                        (folder ? "Is a directory" : "Permission denied")}));
+    EXPECT_FALSE(dlg->isVisible());
+    if (!folder) fs::permissions(c.inPlace, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::is_directory(c.inPlace), folder);
+    EXPECT_EQ(ReadBytes(kept), "UP=38\r\n");
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 2);  // nothing written beside
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableDialogFiles, ::testing::Values("folder", "no read right"),
+                         [](const auto& info) {
+                           return std::string(info.param) == "folder" ? "Folder" : "NoReadRight";
+                         });
 
 // The main form with the studio's own dialogs: each of them is reached from its entry and
 // set up with the selected screen.

@@ -1,15 +1,20 @@
 // Option frames in a host dialog: load, save, the shared list, conversion errors, the folder
-// browser.
+// browser of the studio's own frames.
 #include "studio/forms/wizard_frame.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QVBoxLayout>
+#include <functional>
 
+#include "studio/forms/choice_frames.h"
 #include "studio/forms/folder_browser.h"
+#include "studio/forms/layout_folder_dlg.h"
 #include "studio/forms/wizard_host.h"
 #include "studio/model/file_error.h"
 #include "tests/studio/studio_test_support.h"
@@ -22,15 +27,13 @@ using studio_test::RecordingPrompts;
 using studio_test::ScratchFolder;
 using studio_test::WriteBytes;
 
-// A frame with a folder field and its "..." button, a check box and a number field.
+// A frame with a folder field, a check box and a number field.
 class TestFrame : public TOmbrixWizardFrame {
  public:
   explicit TestFrame(const char* folderKey) : folderKey_(folderKey) {
     folder = new QLineEdit(PanelBase);
-    browse = new QPushButton(QStringLiteral("..."), PanelBase);
     check = new QCheckBox(PanelBase);
     number = new QLineEdit(PanelBase);
-    QObject::connect(browse, &QPushButton::clicked, [this] { folder->setText(BrowseFolder()); });
   }
   void LoadSettings() override {
     folder->setText(QString::fromStdString(GetValue(folderKey_)));
@@ -45,7 +48,6 @@ class TestFrame : public TOmbrixWizardFrame {
     SetValue("SHARED", folderKey_);
   }
   QLineEdit* folder;
-  QPushButton* browse;
   QCheckBox* check;
   QLineEdit* number;
 
@@ -103,21 +105,60 @@ TEST(WizardFrameForm, ANumberThatIsNotDecimalAbandonsTheSetUp) {
   EXPECT_EQ(ReadBytes(file), "GAMEDEMODELAY=ten\r\nROMDIR=x\r\nSNAPDIR=y\r\n");
 }
 
-TEST(WizardFrameForm, BrowseButtonTakesTheChosenFolderAndCancelEmptiesTheField) {
-  TestFrame frame("ROMDIR");
-  QString asked;
-  QString answer = QStringLiteral("/media/roms");
-  SetFolderChooser([&](QWidget*, const QString& title) {
-    asked = title;
-    return answer;
-  });
-  frame.browse->click();
-  EXPECT_EQ(asked, QStringLiteral("Please specify a directory"));
-  EXPECT_EQ(frame.folder->text(), QStringLiteral("/media/roms"));
-  answer.clear();
-  frame.browse->click();
-  EXPECT_EQ(frame.folder->text(), QString());
-  SetFolderChooser({});
+// The "..." buttons of the studio's frames: the folder browser owned by the frame's window,
+// its answer in the field and in the key saved, and a cancel that empties both.
+TEST(WizardFrameForm, BrowseButtonsOfTheStudioFramesTakeTheChosenFolderAndCancelEmptiesTheField) {
+  struct Case {
+    const char* name;
+    std::function<TOmbrixWizardFrame*(QWidget*)> make;
+    const char* button;
+    const char* field;
+    const char* fileIn;
+    const char* key;
+  } cases[] = {
+      {"rom folder", [](QWidget* p) { return new TRomDirFrame(p); }, "ButtonRomDir", "EditRomDir",
+       "ROMDIR=C:\\roms\r\n", "ROMDIR"},
+      {"video snap folder", [](QWidget* p) { return new TLayoutFoldersFrame(p); }, "buttonVIDEOSNAP",
+       "EditVIDEOSNAP", "SNAPVIDEODIR=old\r\n", "SNAPVIDEODIR"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder dir("wizard_browse");
+    const std::string file = dir / "Mame.LIST.CFG";
+    WriteBytes(file, c.fileIn);
+    QDialog window;
+    TOmbrixWizardFrame* frame = c.make(&window);
+    (new QVBoxLayout(&window))->addWidget(frame);
+    WizardFrameHost host({frame});
+    RecordingPrompts prompts;
+    ASSERT_TRUE(host.SetUp(file, prompts));
+    auto* button = frame->findChild<QPushButton*>(QString::fromLatin1(c.button));
+    auto* field = frame->findChild<QLineEdit*>(QString::fromLatin1(c.field));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(field, nullptr);
+
+    QString asked;
+    QWidget* owner = nullptr;
+    QString answer = QStringLiteral("/media/roms");
+    SetFolderChooser([&](QWidget* parent, const QString& title) {
+      owner = parent;
+      asked = title;
+      return answer;
+    });
+    button->click();
+    EXPECT_EQ(asked, QStringLiteral("Please specify a directory"));
+    EXPECT_EQ(owner, &window);
+    EXPECT_EQ(field->text(), QStringLiteral("/media/roms"));
+    host.Save();
+    EXPECT_EQ(ombrix::GetKeyValue(host.Keys(), c.key), "/media/roms");
+
+    answer.clear();
+    button->click();
+    SetFolderChooser({});
+    EXPECT_EQ(field->text(), QString());
+    host.Save();
+    EXPECT_EQ(ombrix::GetKeyValue(host.Keys(), c.key), "");
+  }
 }
 
 TEST(WizardFrameForm, PanelBaseIs480PixelsHighInsideTheScrollBox) {

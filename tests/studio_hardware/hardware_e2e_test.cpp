@@ -120,13 +120,13 @@ TEST_F(HardwareE2E, FrontEndAppliesTheGeneratedFilesOfEachGame) {
     Lines modes;
     for (const auto& line : log)
       if (line.starts_with("GPWiz_SetMode")) modes.push_back(line);
-    // Activation: the front-end mode 2; the launch: the game's mode; the return: 2.
+    // Activation: the front-end mode 2; the launch: the game's mode; the return: 2; the
+    // exit (as on Escape): 0. Each on boards 7 to 10 in turn.
     Lines wantModes;
-    for (int mode : {2, c.mode, 2})
+    for (int mode : {2, c.mode, 2, 0})
       for (int device = 7; device <= 10; ++device)
         wantModes.push_back("GPWiz_SetMode " + std::to_string(device) + " " + std::to_string(mode));
-    ASSERT_GE(modes.size(), 8u);
-    EXPECT_EQ(Lines(modes.begin(), modes.begin() + 8), Lines(wantModes.begin(), wantModes.begin() + 8));
+    EXPECT_EQ(modes, wantModes);
   }
 }
 

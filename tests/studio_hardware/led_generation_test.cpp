@@ -1,6 +1,8 @@
 // Per-game LED files and GP-Wiz49 mode lines generated from the emulator's XML game list.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "studio/hardware/model/control_names.h"
 #include "studio/hardware/model/gpwiz_mode_file.h"
 #include "studio/hardware/model/led_autogeneration.h"
@@ -174,6 +176,42 @@ TEST(LedGeneration, NewRomsOnlyKeepsExistingFilesAndABadNumberStopsThere) {
   // A folder that cannot be written.
   EXPECT_THROW(GenerateGameLedFiles(list, TwoPlayerCabinet(), dir / "missing", false, {}),
                ombrix::studio::FileError);
+}
+
+// A LED file that is a symbolic link (relative, absolute, a chain) is written through it:
+// the final target gets the new bytes and the link stays a link.
+TEST(LedGeneration, ALinkedFileIsWrittenThroughToItsTarget) {
+  namespace fs = std::filesystem;
+  EmulatorXmlList list;
+  ReadEmulatorXmlText(
+      "<game name=\"pacman\">\n<input players=\"1\" buttons=\"1\" coins=\"1\" control=\"joy2way\"/>\n"
+      "<game name=\"galaga\">\n<input players=\"2\" buttons=\"1\" coins=\"2\" control=\"joy2way\"/>\n"
+      "<game name=\"dkong\">\n<input players=\"1\" buttons=\"1\" coins=\"1\" control=\"joy4way\"/>\n"
+      "<game name=\"dkongjr\">\n<input players=\"2\" buttons=\"1\" coins=\"1\" control=\"joy4way\"/>\n",
+      list);
+  ScratchFolder dir("led_links");
+  const std::string plain = dir / "plain", leds = dir / "leds", shared = dir / "shared";
+  for (const std::string& folder : {plain, leds, shared}) fs::create_directories(folder);
+  GenerateGameLedFiles(list, TwoPlayerCabinet(), plain, false, {});
+  for (const char* name : {"pacman.led", "galaga.led", "dk.led"}) WriteBytes(shared + "/" + name, "old\r\n");
+  fs::create_symlink("../shared/pacman.led", leds + "/PACMAN.LED");
+  fs::create_symlink(dir / "hop.led", leds + "/galaga.led");
+  fs::create_symlink("shared/galaga.led", dir / "hop.led");
+  // Two games linked to one file: the later one's bytes, written once.
+  fs::create_symlink("../shared/dk.led", leds + "/dkong.led");
+  fs::create_symlink(shared + "/dk.led", leds + "/dkongjr.led");
+
+  EXPECT_EQ(GenerateGameLedFiles(list, TwoPlayerCabinet(), leds, false, {}).written, 4u);
+  EXPECT_EQ(ReadBytes(shared + "/pacman.led"), LedFile(plain, "pacman"));
+  EXPECT_EQ(ReadBytes(shared + "/galaga.led"), LedFile(plain, "galaga"));
+  EXPECT_EQ(ReadBytes(shared + "/dk.led"), LedFile(plain, "dkongjr"));
+  for (const char* link : {"PACMAN.LED", "galaga.led", "dkong.led", "dkongjr.led"})
+    EXPECT_TRUE(fs::is_symlink(leds + "/" + link)) << link;
+  EXPECT_TRUE(fs::is_symlink(dir / "hop.led"));
+  EXPECT_FALSE(fs::exists(leds + "/pacman.led"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(leds), {}), 4);       // no file beside the links
+  EXPECT_EQ(std::distance(fs::directory_iterator(shared), {}), 3);     // no temporary left
+  EXPECT_NE(LedFile(plain, "galaga"), LedFile(plain, "pacman"));
 }
 
 TEST(GpWizModes, ModeOfEachControlType) {

@@ -113,10 +113,13 @@ TEST(ScriptPageForm, SimpleTestAndItsRealTimePreview) {
   EXPECT_EQ(w.Calls(), want);
   d.CheckBoxTestRealTimePreview->setChecked(true);
   EXPECT_FALSE(d.ButtonSimpleTest->isEnabled());
-  d.StateBoxes[0]->click();  // with the preview, every click runs the test
-  EXPECT_EQ(w.Calls().size(), want.size());
+  // With the preview, every click or profile change runs the test on the boxes' new state.
+  d.StateBoxes[0]->click();
+  want[17] = "SBA 243 1 0 0 128 2";
+  EXPECT_EQ(w.Calls(), want);
   d.ProfileEdits[3]->setValue(20);
-  EXPECT_EQ(w.Calls().size(), want.size());
+  want[16] = "PBA 243 48 48 48 20" + Repeat(" 48", 28);
+  EXPECT_EQ(w.Calls(), want);
   // "Invert" and "All off" send the boxes' new state once, as a click does; "All off" on
   // boxes already off changes nothing and sends nothing.
   d.BtInvert->click();

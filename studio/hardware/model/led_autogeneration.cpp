@@ -69,11 +69,12 @@ class FolderNames {
   std::unordered_map<std::string, std::string> names_;
 };
 
-// Writes the file whole through a temporary file renamed over it; false with errno set
-// when a step fails (nothing is left behind). The many files of one generation are not
-// flushed to the disk one by one.
-bool WriteReplacing(const std::string& path, const std::string& bytes) {
-  const std::string tmp = path + ".tmp";
+// Writes the file `target` (a link's final target, see WriteTarget) whole through a
+// temporary file beside it renamed over it; false with errno set when a step fails (nothing
+// is left behind). The many files of one generation are not flushed to the disk one by one,
+// which is why this is not WriteFileAtomically.
+bool WriteReplacing(const std::string& target, const std::string& bytes) {
+  const std::string tmp = target + ".tmp";
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   size_t done = 0;
@@ -82,7 +83,7 @@ bool WriteReplacing(const std::string& path, const std::string& bytes) {
     if (n <= 0) break;
     done += static_cast<size_t>(n);
   }
-  const bool ok = ::close(fd) == 0 && done == bytes.size() && std::rename(tmp.c_str(), path.c_str()) == 0;
+  const bool ok = ::close(fd) == 0 && done == bytes.size() && std::rename(tmp.c_str(), target.c_str()) == 0;
   if (!ok) {
     const int error = errno;
     ::unlink(tmp.c_str());
@@ -98,15 +99,34 @@ class FileBatch {
   static constexpr size_t kSize = 2048;
   static constexpr unsigned kThreads = 4;
 
-  // A path already waiting in the batch (a game listed twice) takes the later bytes: two
-  // threads never write one file.
-  void Add(std::string path, std::string bytes) {
-    const auto [at, added] = index_.try_emplace(path, files_.size());
+  // The files of one folder (a native path).
+  explicit FileBatch(std::string folder) : folder_(std::move(folder)) {
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(folder_, ec);
+    realFolder_ = ec ? folder_ : real.string();
+  }
+
+  // The folder's file `name`. A file that is a symbolic link is written through it: its
+  // final target is replaced and the link stays. A file already waiting in the batch (a game
+  // listed twice, a link to another game's file or two links to one file) takes the later
+  // bytes: two threads never write one file.
+  void Add(const std::string& name, std::string bytes) {
+    std::string path = folder_ + "/" + name;
+    std::string target = WriteTarget(path);
+    // Each file known by its real path: the folder's, or the link target's.
+    std::string key = realFolder_ + "/" + name;
+    if (target != path) {
+      std::error_code ec;
+      const std::filesystem::path real = std::filesystem::weakly_canonical(target, ec);
+      key = ec ? target : real.string();
+    }
+    const auto [at, added] = index_.try_emplace(std::move(key), files_.size());
     if (!added) {
+      files_[at->second].path = std::move(path);
       files_[at->second].bytes = std::move(bytes);
       return;
     }
-    files_.push_back({std::move(path), std::move(bytes)});
+    files_.push_back({std::move(path), std::move(target), std::move(bytes)});
     if (files_.size() == kSize) Flush();
   }
 
@@ -117,7 +137,7 @@ class FileBatch {
     std::atomic<size_t> next{0};
     auto work = [&] {
       for (size_t i; (i = next++) < files_.size();)
-        if (!WriteReplacing(files_[i].path, files_[i].bytes)) errors[i] = errno ? errno : EIO;
+        if (!WriteReplacing(files_[i].target, files_[i].bytes)) errors[i] = errno ? errno : EIO;
     };
     std::vector<std::thread> threads;
     for (unsigned t = 1; t < kThreads; ++t) threads.emplace_back(work);
@@ -137,11 +157,14 @@ class FileBatch {
 
  private:
   struct File {
-    std::string path;
+    std::string path;    // as named, for the error
+    std::string target;  // the file written
     std::string bytes;
   };
+  std::string folder_;
+  std::string realFolder_;  // the folder through its links
   std::vector<File> files_;
-  std::unordered_map<std::string, size_t> index_;  // position of each path in files_
+  std::unordered_map<std::string, size_t> index_;  // position of each real path in files_
 };
 
 }  // namespace
@@ -179,7 +202,7 @@ LedGenerationResult GenerateGameLedFiles(const EmulatorXmlList& list, const Wiri
   LedGenerationResult result;
   const std::string folder = fs::ResolvePath(ledFolder.empty() ? std::string_view(".") : ledFolder);
   FolderNames existing(folder);
-  FileBatch batch;
+  FileBatch batch(folder);
   std::vector<std::string> lines;
   for (size_t i = 0; i < list.inputs.size(); ++i) {
     if (progress) progress(i, list.inputs.size());
@@ -203,7 +226,7 @@ LedGenerationResult GenerateGameLedFiles(const EmulatorXmlList& list, const Wiri
       ++result.kept;
       continue;
     }
-    batch.Add(folder + "/" + (onDisk ? *onDisk : name), JoinTextLines(lines));
+    batch.Add(onDisk ? *onDisk : name, JoinTextLines(lines));
     if (!onDisk) existing.Add(name);
     ++result.written;
   }
