@@ -319,6 +319,20 @@ std::string ToLowerUtf8(std::string_view text) {
   return out;
 }
 
+std::string Utf8From1252(std::string_view text) {
+  static constexpr uint16_t k80[32] = {
+      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    AppendUtf8(out, byte >= 0x80 && byte < 0xA0 ? k80[byte - 0x80] : byte);
+  }
+  return out;
+}
+
 std::string ToLowerText(std::string_view text) {
   return IsUtf8Text(text) ? ToLowerUtf8(text) : ToLower1252(text);
 }

@@ -39,6 +39,10 @@ bool IsUtf8Text(std::string_view text);
 // valid UTF-8 when `text` is.
 std::string ToLowerUtf8(std::string_view text);
 
+// Windows-1252 text as UTF-8: each byte becomes the character it stands for there (the five
+// bytes without one, 0x81 0x8D 0x8F 0x90 0x9D, the control character of the same value).
+std::string Utf8From1252(std::string_view text);
+
 // The lower case of a text as the tools read it: as UTF-8 (ToLowerUtf8) when IsUtf8Text,
 // otherwise byte by byte as Windows-1252.
 std::string ToLowerText(std::string_view text);

@@ -48,7 +48,8 @@ std::string FamilyFor(std::string_view face, uint32_t pitchAndFamily) {
   const std::string upper = ToUpper1252(face);
   for (const FaceAlias& alias : kAliases)
     if (upper == alias.windows) return alias.free;
-  return std::string(face);
+  // fontconfig's names are UTF-8; a name that is not is an older layout's Windows-1252.
+  return IsUtf8Text(face) ? std::string(face) : Utf8From1252(face);
 }
 
 // The configuration read by PrepareFonts' thread. Never destroyed: the thread may still be

@@ -100,3 +100,25 @@ TEST(WinText, LowersARunAsEachByteAlone) {
     }
   }
 }
+
+// Windows-1252 as UTF-8: Latin-1 letters, the 0x80..0x9F block's own characters and its five
+// unused bytes; every result is valid UTF-8 text.
+TEST(WinText, Windows1252TextBecomesUtf8) {
+  struct Case {
+    std::string text, utf8;
+  };
+  const Case cases[] = {
+      {"Arial", "Arial"},
+      {"Caf\xE9 Sans", "Caf\xC3\xA9 Sans"},
+      {"\xC9t\xE9\xFF", "\xC3\x89t\xC3\xA9\xC3\xBF"},
+      {"\x80\x8C\x9F", "\xE2\x82\xAC\xC5\x92\xC5\xB8"},
+      {"\x81\x9D", "\xC2\x81\xC2\x9D"},
+      {"\xA0\xBF", "\xC2\xA0\xC2\xBF"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ombrix::Utf8From1252(c.text), c.utf8) << c.text;
+    if (c.text != c.utf8) {
+      EXPECT_TRUE(ombrix::IsUtf8Text(ombrix::Utf8From1252(c.text)));
+    }
+  }
+}
