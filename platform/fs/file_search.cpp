@@ -4,17 +4,41 @@
 #include "common/win_text.h"
 
 #include <algorithm>
+#include <array>
 #include <dirent.h>
 #include <sys/stat.h>
 
 namespace ombrix::fs {
 
-bool MatchesWildcard(std::string_view pattern, std::string_view name) {
-  if (pattern == "*.*" || pattern == "*") return true;
-  // Iterative glob with backtracking on the last "*".
+namespace {
+
+// The bytes of the UTF-8 character that starts with `lead` (1 for any other byte).
+size_t CharLength(char lead) {
+  const auto byte = static_cast<unsigned char>(lead);
+  return byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+}
+
+bool HasHighByte(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
+
+// Iterative glob with backtracking on the last "*". With `utf8`, both texts are valid UTF-8
+// in lower case: "?" and the backtracking step over one whole character, and the literal
+// parts match byte for byte; otherwise each byte is a character, matched in Windows-1252 case.
+bool Glob(std::string_view pattern, std::string_view name, bool utf8) {
+  const std::array<char, 256>& upper = UpperTable1252();
+  const auto same = [&](char a, char b) {
+    return utf8 ? a == b : upper[static_cast<unsigned char>(a)] == upper[static_cast<unsigned char>(b)];
+  };
+  const auto step = [&](size_t at) { return utf8 ? CharLength(name[at]) : 1; };
   size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || UpperChar1252(pattern[p]) == UpperChar1252(name[n]))) {
+    if (p < pattern.size() && pattern[p] == '?') {
+      ++p;
+      n += step(n);
+    } else if (p < pattern.size() && pattern[p] != '*' && same(pattern[p], name[n])) {
       ++p;
       ++n;
     } else if (p < pattern.size() && pattern[p] == '*') {
@@ -22,7 +46,8 @@ bool MatchesWildcard(std::string_view pattern, std::string_view name) {
       starN = n;
     } else if (starP != std::string_view::npos) {
       p = starP + 1;
-      n = ++starN;
+      starN += step(starN);
+      n = starN;
     } else {
       return false;
     }
@@ -31,6 +56,18 @@ bool MatchesWildcard(std::string_view pattern, std::string_view name) {
   // "name.*" also matches "name" with no extension, as on Windows.
   if (p + 2 == pattern.size() && pattern[p] == '.' && pattern[p + 1] == '*') return true;
   return p == pattern.size();
+}
+
+}  // namespace
+
+bool MatchesWildcard(std::string_view pattern, std::string_view name) {
+  if (pattern == "*.*" || pattern == "*") return true;
+  if (Glob(pattern, name, false)) return true;
+  // A UTF-8 name also matches in UTF-8 case, as EqualsNoCase compares names.
+  const bool nameHigh = HasHighByte(name), patternHigh = HasHighByte(pattern);
+  if (!nameHigh && !patternHigh) return false;
+  if ((nameHigh && !IsUtf8Text(name)) || (patternHigh && !IsUtf8Text(pattern))) return false;
+  return Glob(ToLowerUtf8(pattern), ToLowerUtf8(name), true);
 }
 
 std::vector<FoundFile> FindFiles(std::string_view pattern, const std::function<void(size_t)>& onFound) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -75,6 +76,51 @@ TEST_F(FsTest, FolderSearchInNtfsOrder) {
   EXPECT_EQ(fs::FindFiles((dir / "noext.*").string()).size(), 1u);
   EXPECT_EQ(fs::FindFiles((dir / "?.avi").string()).size(), 4u);
   EXPECT_TRUE(fs::FindFiles((root_ / "nothere" / "*.avi").string()).empty());
+}
+
+// A wildcard's literal parts match without regard to case under either folding, as names do:
+// ASCII, Windows-1252 names and patterns, and UTF-8 ones, whose "?" stands for one character.
+TEST(Wildcards, LiteralPartsMatchWithoutCaseUnderEitherFolding) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"*.AVI", "intro.avi", true},
+      {"*.avi", "INTRO.AVI", true},
+      {"*.avi", "intro.avs", false},
+      {"noext.*", "NOEXT", true},
+      {"\xC9t\xE9*", "\xE9T\xC9.avi", true},                          // Windows-1252
+      {"*\xE9t\xE9.avi", "\xC9T\xC9.avi", true},
+      {"\xE9t\xE9*", "ete.avi", false},
+      {"\xC3\xA9t\xC3\xA9*.avi", "\xC3\x89T\xC3\x89 2.AVI", true},   // UTF-8, a lower-case pattern
+      {"*\xC3\x89T\xC3\x89*", "\xC3\xA9t\xC3\xA9.avi", true},          // and a capital one
+      {"*\xD0\x96*", "\xD0\xB6\xD0\xB6.avi", true},
+      {"\xE2\x84\xAA*.avi", "kart.avi", true},                        // the Kelvin sign is a "k"
+      {"?t?.avi", "\xC3\x89t\xC3\xA9.avi", true},                    // "?" is one character
+      {"*?\xC3\xA9.avi", "\xC3\x89\xC3\x89.avi", true},
+      {"\xC3\xA9t\xC3\xA9*", "\xC3\xA8t\xC3\xA9.avi", false},        // another letter
+      {"\xC3\xA9t\xC3\xA9*", "\xC9t\xE9.avi", false},                 // the same letters in Windows-1252
+      {"\xC3\xA9*", "\xC3\x89\xFF.avi", false},                       // not UTF-8, no Windows-1252 pair
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(fs::MatchesWildcard(c.pattern, c.name), c.matches) << c.pattern << " / " << c.name;
+}
+
+TEST_F(FsTest, AFolderSearchFindsUtf8NamesByEitherCase) {
+  const auto dir = root_ / "videos";
+  stdfs::create_directories(dir);
+  for (const char* name : {"\xC3\x89t\xC3\xA9.avi", "\xC3\xA9T\xC3\xA9 2.avi", "Ete.avi"}) Touch(dir / name);
+  const auto found = [&](const char* pattern) {
+    std::vector<std::string> names;
+    for (const auto& f : fs::FindFiles((dir / pattern).string())) names.push_back(f.name);
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::vector<std::string> both{"\xC3\x89t\xC3\xA9.avi", "\xC3\xA9T\xC3\xA9 2.avi"};
+  EXPECT_EQ(found("\xC3\xA9t\xC3\xA9*.AVI"), both);
+  EXPECT_EQ(found("\xC3\x89T\xC3\x89*.avi"), both);
 }
 
 TEST_F(FsTest, RenameNeverReplacesAnExistingName) {
