@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/qt/file_text.h"
 #include "studio/forms/caption_width.h"
 #include "studio/forms/list_editor_widgets.h"
 #include "studio/forms/qt_prompts.h"
@@ -38,7 +39,8 @@ TNewProjectDlg::TNewProjectDlg(QWidget* parent) : QDialog(parent) {
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-std::string TNewProjectDlg::ProjectName() const { return ombrix::studio::FileText(EditName->text()); }
+// Folder and file names on disk are UTF-8, as Linux names are.
+std::string TNewProjectDlg::ProjectName() const { return ombrix::SystemNameText(EditName->text()); }
 
 TNewScreenDlg::TNewScreenDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("New Screen"));
@@ -65,7 +67,7 @@ TNewScreenDlg::TNewScreenDlg(QWidget* parent) : QDialog(parent) {
   };
 }
 
-std::string TNewScreenDlg::ScreenName() const { return ombrix::studio::FileText(EditName->text()); }
+std::string TNewScreenDlg::ScreenName() const { return ombrix::SystemNameText(EditName->text()); }
 
 ombrix::studio::NewScreenKind TNewScreenDlg::Kind() const {
   using ombrix::studio::NewScreenKind;

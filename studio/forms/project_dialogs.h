@@ -21,7 +21,7 @@ class TNewProjectDlg : public QDialog {
  public:
   explicit TNewProjectDlg(QWidget* parent = nullptr);
 
-  // The typed name, as its bytes in the files.
+  // The typed name, as its bytes in the files and on disk (UTF-8).
   std::string ProjectName() const;
 
   QLineEdit* EditName;  // "OmbrixProject" at first
@@ -43,6 +43,7 @@ class TNewScreenDlg : public QDialog {
 
   // "OK": the name checked, the dialog closed with OK when it may be used.
   void OKBtnClick();
+  // The typed name in UTF-8, as ProjectName.
   std::string ScreenName() const;
   ombrix::studio::NewScreenKind Kind() const;
 

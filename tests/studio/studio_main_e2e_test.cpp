@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +18,9 @@
 
 #include "platform/video/picture.h"
 #include "platform/win/process.h"
+#include "studio/forms/project_dialogs.h"
+#include "studio/forms/screen_properties_dlg.h"
+#include "studio/forms/studio_dialogs.h"
 #include "tests/studio/studio_main_fixture.h"
 
 namespace {
@@ -154,6 +162,64 @@ TEST_F(StudioMainE2E, TheEditorGetsTheLayoutPathAsOneArgument) {
   ASSERT_TRUE(ChildrenEnded());
   EXPECT_FALSE(stdfs::exists(f_.studio / "editor.txt"));
   EXPECT_EQ(f_.prompts.messages, (std::vector<std::string>{"This screen has no layout folder (TEMPLATEDIR)."}));
+}
+
+// A project and a screen named with accents in the studio's own dialogs: the folder and the
+// screen file are named in UTF-8 on disk, the files that name them hold the same bytes, the
+// studio shows the names as typed, and the front end opens the screen of the activated project.
+TEST_F(StudioMainE2E, AProjectAndAScreenNamedWithAccentsAreUtf8OnDiskAndOpenInTheFrontEnd) {
+  TOmbrixStudioMain& form = *f_.form;
+  stdfs::copy(stdfs::path(OMBRIX_SOURCE_DIR) / "demo/Projects/Layouts/default_list",
+              f_.studio / "Projects/Layouts/default_list", stdfs::copy_options::recursive);
+  InstallStudioDialogs(form);
+  const std::string project = "Caf\xC3\xA9 Hall", screen = "\xC3\x89" "cran R\xC3\xA9tro";
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<TNewProjectDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->EditName->setText(QStringLiteral(u"Caf\u00E9 Hall"));
+    dialog->OKBtn->click();
+  });
+  form.BtNewProjectClick();
+  const std::string folder = f_.studio / ("Projects/" + project);
+  ASSERT_EQ(form.Project().ProjectFolder(), folder);
+  EXPECT_TRUE(stdfs::is_directory(folder + "/images"));
+
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<TNewScreenDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->EditName->setText(QStringLiteral(u"\u00C9cran R\u00E9tro"));
+    dialog->RadioGameList->setChecked(true);
+    QTimer::singleShot(0, [] {
+      auto* properties = qobject_cast<TSimplePropertiesDlg*>(QApplication::activeModalWidget());
+      ASSERT_NE(properties, nullptr);
+      properties->btOk->click();
+    });
+    dialog->OKBtn->click();
+  });
+  form.Button(QStringLiteral("New Screen"))->click();
+  const std::string screenFile = folder + "/" + screen + ".LIST.CFG";
+  ASSERT_TRUE(stdfs::is_regular_file(screenFile));
+  const std::string keys = ReadBytes(screenFile);
+  EXPECT_NE(keys.find("CONFIGNAME=" + screen + "\r\n"), std::string::npos) << keys;
+  EXPECT_NE(keys.find("SNAPDIR=" + folder + "/images"), std::string::npos) << keys;
+
+  ASSERT_EQ(form.ListBoxScreens->count(), 1);
+  EXPECT_EQ(form.ListBoxScreens->item(0)->text(), QStringLiteral(u"\u00C9cran R\u00E9tro"));
+  form.TreeScreensDragDrop(0, nullptr);
+  ASSERT_EQ(form.TreeScreens->topLevelItemCount(), 1);
+  EXPECT_EQ(form.TreeScreens->topLevelItem(0)->text(0), QStringLiteral(u"\u00C9cran R\u00E9tro"));
+
+  form.btRunOmbrix->click();
+  ASSERT_TRUE(ChildrenEnded());
+  EXPECT_EQ(ReadBytes(f_.studio / "config.ombrix"), "ConfigName=" + screenFile + "\r\n");
+  EXPECT_NE(ReadBytes(folder + "/tree.sav").find(screen), std::string::npos);
+  EXPECT_EQ(ReadBytes(f_.studio / "messages.log"), "");
+  const auto shown = ShownFrame();
+  const auto background =
+      ombrix::video::LoadPicture(f_.studio / "Projects/Layouts/default_list/background.png");
+  ASSERT_TRUE(shown && background);
+  EXPECT_EQ(shown->At(5, 5), background->At(5, 5));
+  EXPECT_TRUE(f_.prompts.errors.empty());
 }
 
 }  // namespace
