@@ -47,6 +47,7 @@ void TExternalLauncherDlg::Setup(const std::string& screenFile, const std::strin
 
 void TExternalLauncherDlg::LoadSettings() {
   const LauncherSettings settings = ReadLauncher(screenPath_);
+  stored_ = settings;
   EditCommandeLine->setText(DisplayText(settings.command));
   EditName->setText(DisplayText(settings.name));
   EditName->setEnabled(false);
@@ -56,6 +57,7 @@ void TExternalLauncherDlg::LoadSettings() {
 void TExternalLauncherDlg::SetupNew(const std::string& projectFolder, const std::string& studioFolder) {
   projectFolder_ = projectFolder;
   studioFolder_ = studioFolder;
+  stored_ = {};
   EditName->clear();
   Editing = false;
 }
@@ -73,7 +75,10 @@ void TExternalLauncherDlg::btBrowserClick() {
 }
 
 void TExternalLauncherDlg::btOkClick() {
-  const LauncherSettings typed{FileText(EditCommandeLine->text()), FileText(EditName->text())};
+  // The name becomes a file name and the command names a program on disk: UTF-8, as Linux
+  // names are, unless left as stored.
+  const LauncherSettings typed{ombrix::SystemNameText(EditCommandeLine->text(), stored_.command),
+                               ombrix::SystemNameText(EditName->text(), stored_.name)};
   std::optional<std::string_view> refused;
   if (!RunGuarded(Prompts(), [&] { refused = SaveLauncher(projectFolder_, typed, Editing); })) return;
   if (refused) {

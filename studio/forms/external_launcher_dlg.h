@@ -6,6 +6,7 @@
 #include <string>
 
 #include "studio/forms/list_editor_dialog.h"
+#include "studio/model/external_launcher.h"
 
 class QLineEdit;
 class QPushButton;
@@ -48,5 +49,6 @@ class TExternalLauncherDlg : public ListEditorDialog {
   std::string studioFolder_;
   std::string launcherFile_;
   std::string launcherName_;
+  ombrix::studio::LauncherSettings stored_;  // the launcher's values as read, for an edit left untouched
   bool saved_ = false;
 };

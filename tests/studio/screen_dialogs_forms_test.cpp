@@ -259,6 +259,33 @@ TEST(ExternalLauncherDlg, NewDuplicateEditedAndBrowsed) {
   EXPECT_EQ(ReadBytes(project / "$run$_Notepad.LIST.CFG"), "RUN=gedit\r\nNAME=Notepad\r\n");
 }
 
+TEST(ExternalLauncherDlg, AccentedNamesAndProgramsAreUtf8OnDisk) {
+  ScratchFolder project("form_launcher_utf8");
+  TExternalLauncherDlg dlg;
+  RecordingPrompts prompts;
+  dlg.SetPrompts(&prompts);
+  dlg.SetupNew(project.Path(), "/studio");
+  dlg.show();
+  dlg.EditName->setText(QStringLiteral("Éditeur"));
+  SetFileChooser([](QWidget*, const QString&, const QString&, const QString&) { return QStringLiteral("/opt/outils/éditeur"); });
+  dlg.btBrowser->click();
+  SetFileChooser({});
+  dlg.btOk->click();
+  ASSERT_TRUE(dlg.Saved());
+  EXPECT_EQ(dlg.LauncherFile(), "$run$_\xC3\x89" "diteur.LIST.CFG");
+  EXPECT_EQ(ReadBytes(project / "$run$_\xC3\x89" "diteur.LIST.CFG"),
+            "RUN=/opt/outils/\xC3\xA9" "diteur\r\nNAME=\xC3\x89" "diteur\r\n");
+
+  // A launcher stored in Windows-1252 and opened without an edit keeps its bytes.
+  WriteBytes(project / "$run$_Old.LIST.CFG", "RUN=caf\xE9\r\nNAME=Old\r\n");
+  dlg.Setup("$run$_Old.LIST.CFG", "Old", project.Path(), "/studio");
+  dlg.LoadSettings();
+  dlg.show();
+  EXPECT_EQ(dlg.EditCommandeLine->text(), QStringLiteral("café"));
+  dlg.btOk->click();
+  EXPECT_EQ(ReadBytes(project / "$run$_Old.LIST.CFG"), "RUN=caf\xE9\r\nNAME=Old\r\n");
+}
+
 TEST(StartupgameDlg, SelectsTheStoredGameAndWritesTheChoice) {
   ScratchFolder studio("form_startup");
   WriteBytes(studio / "roms/galaga.zip", "");
