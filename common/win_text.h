@@ -43,6 +43,11 @@ std::string ToLowerUtf8(std::string_view text);
 // bytes without one, 0x81 0x8D 0x8F 0x90 0x9D, the control character of the same value).
 std::string Utf8From1252(std::string_view text);
 
+// The Unicode code point of one Windows-1252 byte (the five unused bytes keep their own
+// value), and the byte of a code point ('?' when Windows-1252 has no such character).
+uint32_t CodePointOf1252(unsigned char byte);
+char ByteOf1252(uint32_t codePoint);
+
 // The lower case of a text as the tools read it: as UTF-8 (ToLowerUtf8) when IsUtf8Text,
 // otherwise byte by byte as Windows-1252.
 std::string ToLowerText(std::string_view text);

@@ -3,27 +3,15 @@
 // forms count two bytes per character, as a UTF-16 string has them.
 #include <cstdio>
 
+#include "common/win_text.h"
 #include "platform/script/builtins.h"
 
 namespace ombrix::script {
 
 namespace {
 
-// Code points of the bytes 0x80..0x9F; the five unused bytes keep their own value.
-constexpr uint16_t kHigh1252[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-uint32_t CodePoint(unsigned char c) { return c >= 0x80 && c < 0xA0 ? kHigh1252[c - 0x80] : c; }
-
-// The byte of a code point, or '?' when Windows-1252 has no such character.
-char ByteOf(uint32_t cp) {
-  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
-  for (int i = 0; i < 32; ++i)
-    if (kHigh1252[i] == cp) return static_cast<char>(0x80 + i);
-  return '?';
-}
+uint32_t CodePoint(unsigned char c) { return ombrix::CodePointOf1252(c); }
+char ByteOf(uint32_t cp) { return ombrix::ByteOf1252(cp); }
 
 const Variant& Str0(const Args& a) {
   if (a[0].type == VT::Null) Throw(kErrInvalidNull);

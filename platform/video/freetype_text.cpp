@@ -56,15 +56,6 @@ FT_Face OpenFace(const FaceFile& file) {
   return face;
 }
 
-// Windows-1252 to Unicode.
-uint32_t CodePoint(unsigned char c) {
-  static constexpr uint16_t k80[32] = {
-      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-  return (c >= 0x80 && c < 0xA0) ? k80[c - 0x80] : c;
-}
-
 // The length of the well-formed UTF-8 sequence at text[i] (no overlong forms, surrogates or
 // code points past U+10FFFF), or 0; *code receives its code point.
 std::size_t Utf8SequenceAt(std::string_view text, std::size_t i, uint32_t* code) {
@@ -95,7 +86,7 @@ std::size_t Utf8SequenceAt(std::string_view text, std::size_t i, uint32_t* code)
 uint32_t NextCodePoint(std::string_view text, std::size_t& i, bool utf8) {
   uint32_t code = 0;
   const std::size_t length = utf8 ? Utf8SequenceAt(text, i, &code) : 0;
-  if (length == 0) return CodePoint(static_cast<unsigned char>(text[i++]));
+  if (length == 0) return ombrix::CodePointOf1252(static_cast<unsigned char>(text[i++]));
   i += length;
   return code;
 }
