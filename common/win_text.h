@@ -28,6 +28,13 @@ std::string ToLower1252(std::string_view text);
 void LowerInPlace1252(std::string& text);
 void LowerInPlace1252(char* text, size_t size);
 
+// The length of the well-formed UTF-8 sequence of two to four bytes at text[i] (no overlong
+// forms, surrogates or code points past U+10FFFF), or 0; *code receives its code point.
+size_t Utf8SequenceAt(std::string_view text, size_t i, uint32_t* code);
+
+// True when a byte of `text` is 0x80 or above.
+bool HasHighByte(std::string_view text);
+
 // True when `text` is valid UTF-8 (no overlong forms, surrogates or code points past
 // U+10FFFF) holding at least one multi-byte sequence: such text is taken as UTF-8, any
 // other as Windows-1252.

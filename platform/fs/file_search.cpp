@@ -18,12 +18,6 @@ size_t CharLength(char lead) {
   return byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
 }
 
-bool HasHighByte(std::string_view text) {
-  for (const char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80) return true;
-  return false;
-}
-
 // Iterative glob with backtracking on the last "*". With `utf8`, both texts are valid UTF-8
 // in lower case: "?" and the backtracking step over one whole character, and the literal
 // parts match byte for byte; otherwise each byte is a character, matched in Windows-1252 case.

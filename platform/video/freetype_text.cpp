@@ -56,36 +56,10 @@ FT_Face OpenFace(const FaceFile& file) {
   return face;
 }
 
-// The length of the well-formed UTF-8 sequence at text[i] (no overlong forms, surrogates or
-// code points past U+10FFFF), or 0; *code receives its code point.
-std::size_t Utf8SequenceAt(std::string_view text, std::size_t i, uint32_t* code) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  std::size_t length = 0;
-  uint32_t value = 0, least = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, value = lead & 0x1F, least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, value = lead & 0x0F, least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, value = lead & 0x07, least = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    value = (value << 6) | (byte(i + k) & 0x3F);
-  }
-  if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
-  *code = value;
-  return length;
-}
-
 // The character at text[i] and the number of bytes it takes.
 uint32_t NextCodePoint(std::string_view text, std::size_t& i, bool utf8) {
   uint32_t code = 0;
-  const std::size_t length = utf8 ? Utf8SequenceAt(text, i, &code) : 0;
+  const std::size_t length = utf8 ? ombrix::Utf8SequenceAt(text, i, &code) : 0;
   if (length == 0) return ombrix::CodePointOf1252(static_cast<unsigned char>(text[i++]));
   i += length;
   return code;
