@@ -2,7 +2,6 @@
 #include "platform/video/scaled_copy.h"
 
 #include <cstring>
-#include <vector>
 
 namespace ombrix::video {
 
@@ -18,13 +17,16 @@ void ScaledCopy::SetFormat(uint32_t formatId, const std::function<uint32_t(uint8
   formatId_ = formatId;
 }
 
-void ScaledCopy::Copy(const Frame& frame, const Rect& dest, uint8_t* pixels, int32_t pitchBytes) const {
+void ScaledCopy::Copy(const Frame& frame, const Rect& dest, uint8_t* pixels, int32_t pitchBytes) {
   const int32_t width = dest.Width(), height = dest.Height();
   if (!table_ || frame.width <= 0 || frame.height <= 0 || width <= 0 || height <= 0) return;
   const auto& table = *table_;
-  std::vector<int32_t> sourceX(static_cast<std::size_t>(width));
-  for (int32_t x = 0; x < width; ++x)
-    sourceX[static_cast<std::size_t>(x)] = static_cast<int32_t>(static_cast<int64_t>(x) * frame.width / width);
+  if (sourceWidth_ != frame.width || sourceX_.size() != static_cast<std::size_t>(width)) {
+    sourceX_.resize(static_cast<std::size_t>(width));
+    for (int32_t x = 0; x < width; ++x)
+      sourceX_[static_cast<std::size_t>(x)] = static_cast<int32_t>(static_cast<int64_t>(x) * frame.width / width);
+    sourceWidth_ = frame.width;
+  }
   int32_t lastSourceY = -1;
   uint32_t* lastRow = nullptr;
   for (int32_t y = 0; y < height; ++y) {
@@ -39,7 +41,7 @@ void ScaledCopy::Copy(const Frame& frame, const Rect& dest, uint8_t* pixels, int
     if (width == frame.width) {
       for (int32_t x = 0; x < width; ++x) row[x] = table[source[x]];
     } else {
-      for (int32_t x = 0; x < width; ++x) row[x] = table[source[sourceX[static_cast<std::size_t>(x)]]];
+      for (int32_t x = 0; x < width; ++x) row[x] = table[source[sourceX_[static_cast<std::size_t>(x)]]];
     }
     lastSourceY = sourceY;
     lastRow = row;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/video/display.h"
 
@@ -19,11 +20,14 @@ class ScaledCopy {
 
   // Copies `frame` scaled to `dest` (inside a surface of `pitchBytes` per row, 32-bit
   // pixels at `pixels`); every destination pixel takes the nearest source pixel.
-  void Copy(const Frame& frame, const Rect& dest, uint8_t* pixels, int32_t pitchBytes) const;
+  void Copy(const Frame& frame, const Rect& dest, uint8_t* pixels, int32_t pitchBytes);
 
  private:
   uint32_t formatId_ = 0;
   std::unique_ptr<std::array<uint32_t, 65536>> table_;
+  // The source column of each destination column, kept while the two widths stay.
+  std::vector<int32_t> sourceX_;
+  int32_t sourceWidth_ = 0;
 };
 
 }  // namespace ombrix::video
